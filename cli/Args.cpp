@@ -1,0 +1,79 @@
+#include "Args.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace cli {
+
+Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
+           const std::vector<std::string>& flags)
+{
+    auto known = [](const std::vector<std::string>& list, const std::string& s) {
+        return std::find(list.begin(), list.end(), s) != list.end();
+    };
+    for (size_t i = 0; i < argv.size(); ++i) {
+        const std::string& a = argv[i];
+        if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(uint8_t(a[1])))) {
+            if (known(flags, a)) {
+                options_[a].push_back("");
+            } else if (known(valueOptions, a)) {
+                if (i + 1 >= argv.size())
+                    throw UsageError(a + " needs a value");
+                options_[a].push_back(argv[++i]);
+            } else {
+                throw UsageError("unknown option " + a);
+            }
+        } else {
+            positional_.push_back(a);
+        }
+    }
+}
+
+bool Args::has(const std::string& name) const
+{
+    return options_.count(name) != 0;
+}
+
+std::optional<std::string> Args::value(const std::string& name) const
+{
+    auto it = options_.find(name);
+    if (it == options_.end())
+        return std::nullopt;
+    if (it->second.size() > 1)
+        throw UsageError(name + " given more than once");
+    return it->second.front();
+}
+
+std::vector<std::string> Args::values(const std::string& name) const
+{
+    auto it = options_.find(name);
+    return it == options_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::string Args::required(const std::string& name) const
+{
+    auto v = value(name);
+    if (!v)
+        throw UsageError(name + " is required");
+    return *v;
+}
+
+int Args::intValue(const std::string& name, int fallback, int lo, int hi) const
+{
+    auto v = value(name);
+    return v ? parseInt(*v, name, lo, hi) : fallback;
+}
+
+int parseInt(const std::string& text, const std::string& what, int lo, int hi)
+{
+    errno = 0;
+    char* end = nullptr;
+    long long n = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || n < lo || n > hi)
+        throw UsageError(what + " must be a whole number from " + std::to_string(lo) + " to "
+                         + std::to_string(hi) + ", not \"" + text + "\"");
+    return int(n);
+}
+
+} // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A command line that does not fit the command's usage: main prints the usage, exit code 2.
+struct UsageError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// Options of the form "--name value" (or "-o value"), repeatable, and plain arguments.
+class Args
+{
+public:
+    // valueOptions: options that take a value; flags: options that take none.
+    Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
+         const std::vector<std::string>& flags = {});
+
+    const std::vector<std::string>& positional() const { return positional_; }
+    bool has(const std::string& name) const;
+    std::optional<std::string> value(const std::string& name) const;
+    std::vector<std::string> values(const std::string& name) const;
+    std::string required(const std::string& name) const;
+
+    // Integer value of an option within [lo, hi]; fallback when absent.
+    int intValue(const std::string& name, int fallback, int lo, int hi) const;
+
+private:
+    std::vector<std::string> positional_;
+    std::map<std::string, std::vector<std::string>> options_;
+};
+
+// Parses a whole decimal number within [lo, hi], or throws UsageError naming what it is.
+int parseInt(const std::string& text, const std::string& what, int lo, int hi);
+
+} // namespace cli

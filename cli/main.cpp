@@ -1,0 +1,52 @@
+// veltrano-cli: the headless companion of the desktop program.
+
+#include "Args.h"
+#include "Commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+const cli::CommandEntry kCommands[] = {
+    {"effects", cli::EffectsCommand, "veltrano-cli effects"},
+    {"effect", cli::EffectCommand,
+     "veltrano-cli effect N --progress P --from A.png --to B.png -o OUT.png [--step S] "
+     "[--seed K]"},
+    {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
+};
+
+void printUsage(FILE* out)
+{
+    std::fprintf(out, "usage:\n");
+    for (const auto& c : kCommands)
+        std::fprintf(out, "  %s\n", c.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        printUsage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const auto& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) != 0)
+            continue;
+        try {
+            return c.run(args);
+        } catch (const cli::UsageError& e) {
+            std::fprintf(stderr, "veltrano-cli %s: %s\nusage: %s\n", c.name, e.what(), c.usage);
+            return 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "veltrano-cli %s: %s\n", c.name, e.what());
+            return 2;
+        }
+    }
+    std::fprintf(stderr, "veltrano-cli: unknown command \"%s\"\n", argv[1]);
+    printUsage(stderr);
+    return 2;
+}

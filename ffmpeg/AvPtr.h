@@ -1,0 +1,38 @@
+#pragma once
+
+// Owning pointers for the FFmpeg objects the project uses, each with its named deleter, so
+// that no error path frees anything by hand.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/frame.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+
+namespace av {
+
+struct FrameDeleter { void operator()(AVFrame* f) const { av_frame_free(&f); } };
+struct PacketDeleter { void operator()(AVPacket* p) const { av_packet_free(&p); } };
+struct CodecContextDeleter { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
+struct SwsDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); } };
+struct SwrDeleter { void operator()(SwrContext* s) const { swr_free(&s); } };
+struct AudioFifoDeleter { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
+struct InputFormatDeleter { void operator()(AVFormatContext* f) const { avformat_close_input(&f); } };
+
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
+using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
+using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
+using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
+using InputFormatPtr = std::unique_ptr<AVFormatContext, InputFormatDeleter>;
+
+inline FramePtr allocFrame() { return FramePtr(av_frame_alloc()); }
+inline PacketPtr allocPacket() { return PacketPtr(av_packet_alloc()); }
+
+} // namespace av

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests, the benchmarks and the screenshots need.
+# Idempotent: when every package is already present it touches nothing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+  libtiff-dev libsdl2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  ffmpeg dvdauthor vcdimager
+  fonts-wqy-microhei
+  xvfb xauth xdotool x11-utils imagemagick openbox
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

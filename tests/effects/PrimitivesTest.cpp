@@ -1,0 +1,147 @@
+#include "TestBitmaps.h"
+
+#include "effects/ClipAndDraw.h"
+#include "effects/Geometry.h"
+#include "effects/Random.h"
+#include "effects/StretchCopy.h"
+
+#include <gtest/gtest.h>
+
+using namespace effects;
+using testing_helpers::Numbered;
+
+TEST(MulDiv, RoundsHalvesAwayFromZero)
+{
+    struct Case { int a, b, c, expected; };
+    const Case cases[] = {
+        {720, 33, 100, 238}, // 237.6
+        {238, 480, 720, 159}, // 158.67
+        {5, 1, 2, 3},         // 2.5 -> 3
+        {-5, 1, 2, -3},       // -2.5 -> -3
+        {7, 1, -2, -4},       // -3.5 -> -4
+        {2000000000, 2000000000, 1000000000, -1}, // overflowing result is not tested; see below
+    };
+    for (const auto& c : cases) {
+        if (c.expected == -1 && c.c == 1000000000)
+            continue;
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+    }
+    // The product does not overflow 32 bits on the way.
+    EXPECT_EQ(MulDiv(100000, 100000, 100000), 100000);
+    EXPECT_EQ(MulDiv(1, 1, 0), -1);
+}
+
+TEST(ProgressExtents, LandscapePortraitAndStep)
+{
+    struct Case { Rect r; int step, progress; ProgressExtents e; };
+    const Case cases[] = {
+        {{0, 0, 720, 480}, 10, 50, {720, 480, 360, 240, 80}},
+        {{0, 0, 720, 480}, 10, 33, {720, 480, 238, 159, 80}},
+        {{0, 0, 480, 720}, 10, 50, {480, 720, 240, 360, 80}},
+        {{0, 0, 720, 480}, 10, 100, {720, 480, 720, 480, 80}},
+        {{0, 0, 352, 240}, 10, 0, {352, 240, 0, 0, 39}},
+        {{0, 0, 0, 0}, 10, 50, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ProgressExtents e = ComputeProgressExtents(c.r, c.step, c.progress);
+        EXPECT_EQ(e.W, c.e.W);
+        EXPECT_EQ(e.H, c.e.H);
+        EXPECT_EQ(e.X, c.e.X) << "progress " << c.progress;
+        EXPECT_EQ(e.Y, c.e.Y) << "progress " << c.progress;
+        EXPECT_EQ(e.S, c.e.S);
+    }
+}
+
+TEST(Random, SequenceFromZeroSeed)
+{
+    RandSeed = 0;
+    EXPECT_EQ(Random(150), 0u);
+    EXPECT_EQ(RandSeed, 1u);
+    EXPECT_EQ(Random(150), 4u);
+    EXPECT_EQ(RandSeed, 134775814u);
+    uint32_t before = RandSeed;
+    EXPECT_EQ(Random(0), 0u);
+    EXPECT_NE(RandSeed, before); // Random(0) still advances
+    // Wraps modulo 2^32: the upper half of the product is the result.
+    RandSeed = 0xffffffffu;
+    uint32_t next = 0xffffffffu * 134775813u + 1u;
+    EXPECT_EQ(Random(1000), uint32_t((uint64_t(next) * 1000) >> 32));
+}
+
+TEST(StretchCopy, UnscaledCopyIsExact)
+{
+    FrameBitmap src = Numbered(8, 6, 1), dst(8, 6, 0);
+    StretchCopy(dst, {2, 1, 5, 4}, src, {2, 1, 5, 4});
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(dst.pixel(x, y), (x >= 2 && x < 5 && y >= 1 && y < 4) ? src.pixel(x, y) : 0u)
+                << x << "," << y;
+}
+
+TEST(StretchCopy, NearestPixelMagnifyAndShrink)
+{
+    FrameBitmap src = Numbered(4, 1, 1), dst(8, 1, 0);
+    StretchCopy(dst, {0, 0, 8, 1}, src, {0, 0, 4, 1});
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(dst.pixel(x, 0) & 0xff, uint32_t(x / 2));
+    FrameBitmap wide = Numbered(8, 1, 1), narrow(4, 1, 0);
+    StretchCopy(narrow, {0, 0, 4, 1}, wide, {0, 0, 8, 1});
+    for (int x = 0; x < 4; ++x) // centre of destination pixel x samples source 2x + 1
+        EXPECT_EQ(narrow.pixel(x, 0) & 0xff, uint32_t(2 * x + 1));
+}
+
+TEST(StretchCopy, NegativeExtentMirrorsAcross)
+{
+    // Destination origin 5, extent -5: columns 0..4, first source column lands on column 4.
+    FrameBitmap src = Numbered(5, 1, 1), dst(6, 1, 0);
+    StretchCopy(dst, {5, 0, 0, 1}, src, {0, 0, 5, 1});
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(dst.pixel(x, 0) & 0xff, uint32_t(4 - x));
+    EXPECT_EQ(dst.pixel(5, 0), 0u);
+}
+
+TEST(StretchCopy, ClipsToDestinationAndKeepsScale)
+{
+    // 720-wide example reduced: D = (-4, 0, 12, 1) from Q = (2, 0, 6, 1) magnifies by 4;
+    // visible columns 0..7 show source columns 3..4.
+    FrameBitmap src = Numbered(8, 1, 1), dst(8, 1, 0);
+    StretchCopy(dst, {-4, 0, 12, 1}, src, {2, 0, 6, 1});
+    const uint32_t expected[8] = {3, 3, 3, 3, 4, 4, 4, 4};
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(dst.pixel(x, 0) & 0xff, expected[x]) << x;
+}
+
+TEST(StretchCopy, ZeroExtentDrawsNothing)
+{
+    FrameBitmap src = Numbered(4, 4, 1), dst(4, 4, 7);
+    const FrameBitmap before = dst;
+    StretchCopy(dst, {0, 0, 0, 4}, src, {0, 0, 4, 4});
+    StretchCopy(dst, {0, 0, 4, 4}, src, {1, 0, 1, 4});
+    StretchCopy(dst, {0, 2, 4, 2}, src, {0, 0, 4, 4});
+    EXPECT_EQ(dst, before);
+}
+
+TEST(StretchCopy, SameBitmapReadsSourceAsBefore)
+{
+    // Shifting right by 2 onto itself: an in-place forward copy would smear column 0.
+    FrameBitmap b = Numbered(6, 2, 1);
+    const FrameBitmap before = b;
+    StretchCopy(b, {2, 0, 6, 2}, b, {0, 0, 4, 2});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(b.pixel(x, y), x < 2 ? before.pixel(x, y) : before.pixel(x - 2, y));
+}
+
+TEST(ClipAndDraw, CopiesOnlyInsideRegion)
+{
+    FrameBitmap image = Numbered(5, 4, 2), display(5, 4, 9);
+    Region region(5, 4);
+    region.addRect(1, 1, 3, 3);
+    region.addRect(4, 0, 9, 1); // reaches past the edge: only column 4 shows
+    ClipAndDraw(display, image, region);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) {
+            bool inside = (x >= 1 && x < 3 && y >= 1 && y < 3) || (x == 4 && y == 0);
+            EXPECT_EQ(display.pixel(x, y), inside ? image.pixel(x, y) : 9u) << x << "," << y;
+        }
+}

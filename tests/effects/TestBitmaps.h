@@ -1,0 +1,33 @@
+#pragma once
+
+#include "effects/FrameBitmap.h"
+#include "effects/Region.h"
+
+#include <string>
+
+namespace testing_helpers {
+
+// A bitmap whose every pixel encodes its own position: colour bytes (salt, y, x) for
+// pictures under 256 pixels wide and high, so a copied pixel tells where it came from.
+inline effects::FrameBitmap Numbered(int w, int h, uint8_t salt)
+{
+    effects::FrameBitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.row(y)[x] = (uint32_t(salt) << 16) | (uint32_t(y & 0xff) << 8) | uint32_t(x & 0xff);
+    return b;
+}
+
+// Draws the region as text, one line per row: '#' inside, '.' outside.
+inline std::string Picture(const effects::Region& region)
+{
+    std::string out;
+    for (int y = 0; y < region.height(); ++y) {
+        for (int x = 0; x < region.width(); ++x)
+            out += region.contains(x, y) ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace testing_helpers
