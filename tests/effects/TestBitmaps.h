@@ -18,6 +18,20 @@ inline effects::FrameBitmap Numbered(int w, int h, uint8_t salt)
     return b;
 }
 
+// A bitmap whose pixels hold their own coordinates: x in the low 12 bits, y in the next 12,
+// for bitmaps up to 4096 pixels across. The fourth byte is the salt, telling bitmaps apart.
+inline effects::FrameBitmap Coordinates(int w, int h, uint8_t salt)
+{
+    effects::FrameBitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.row(y)[x] = (uint32_t(salt) << 24) | (uint32_t(y) << 12) | uint32_t(x);
+    return b;
+}
+inline int CoordX(uint32_t v) { return int(v & 0xfff); }
+inline int CoordY(uint32_t v) { return int((v >> 12) & 0xfff); }
+inline uint8_t Salt(uint32_t v) { return uint8_t(v >> 24); }
+
 // Draws the region as text, one line per row: '#' inside, '.' outside.
 inline std::string Picture(const effects::Region& region)
 {
