@@ -16,9 +16,14 @@ void ClipAndDraw(FrameBitmap& display, const FrameBitmap& image, const Region& r
         uint32_t* __restrict out = display.row(y);
         const uint32_t* __restrict in = image.row(y);
         for (const Span& s : spans) {
-            int x1 = std::min(s.x1, cols);
-            if (s.x0 < x1)
+            const int x1 = std::min(s.x1, cols);
+            if (x1 - s.x0 > 16) {
                 std::memcpy(out + s.x0, in + s.x0, size_t(x1 - s.x0) * sizeof(uint32_t));
+            } else {
+                // Short runs (bars, squares, speckles): a plain loop beats a library call.
+                for (int x = s.x0; x < x1; ++x)
+                    out[x] = in[x];
+            }
         }
     }
 }

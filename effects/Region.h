@@ -3,6 +3,7 @@
 #include "Geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace effects {
@@ -15,9 +16,12 @@ struct Span
     bool operator==(const Span&) const = default;
 };
 
-// A set of pixels inside a width x height area, held as sorted, disjoint spans per row.
-// Everything added is clipped to the area, which is all a clipped draw can touch.
-// Spans may be added in any order and overlapping; they are merged once, on first read.
+// A set of pixels inside a width x height area, held as sorted, disjoint spans per row in
+// one flat array (row y's spans are spans_[rowStart_[y] .. rowStart_[y + 1])). Everything
+// added is clipped to the area, which is all a clipped draw can touch. Additions are queued
+// in any order and merged in one pass on the next read, so a union of thousands of shapes
+// costs one sort per row, not one merge per shape. Rectangles are merged per band of rows
+// that they all cover or all miss, as a band of bars shares one span list.
 class Region
 {
 public:
@@ -36,18 +40,30 @@ public:
     void intersect(const Region& other);
     void exclusiveOr(const Region& other);
 
-    const std::vector<Span>& rowSpans(int y) const;
+    std::span<const Span> rowSpans(int y) const;
     bool contains(int x, int y) const;
     bool isEmpty() const;
     int64_t area() const;
 
 private:
+    struct Pending
+    {
+        int32_t y;
+        Span span;
+    };
+
     void normalize() const;
+    void mergeRectangles(std::vector<Span>& bandSpans, std::vector<int32_t>& bandOfRow,
+                         std::vector<int32_t>& bandStart) const;
+    template <typename Keep>
+    void combineWith(const Region& other, Keep keep);
 
     int width_;
     int height_;
-    mutable std::vector<std::vector<Span>> rows_;
-    mutable bool dirty_ = false;
+    mutable std::vector<int32_t> rowStart_;
+    mutable std::vector<Span> spans_;
+    mutable std::vector<Pending> pending_;
+    mutable std::vector<Rect> pendingRects_; // in order and clipped to the area
 };
 
 } // namespace effects
