@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace convert {
+
+// Whole number rounded to the nearest, halves to the even neighbour.
+int64_t RoundHalfEven(long double v);
+
+// PhotoCount x 50 + PhotoCount x FramesPerPhoto.
+int32_t TotalFrames(int32_t photoCount, int32_t framesPerPhoto);
+
+// round(TotalFrames / FrameRate): the planned play time in whole seconds.
+int32_t TotalSeconds(int32_t totalFrames, double frameRate);
+
+// "hh:mm:ss", hours of 100 and more with all their digits (67 gives 00:01:07).
+std::string PlayTimeText(int64_t seconds);
+
+// round(TotalFrames / FrameRate x BytesPerSecond), in extended precision, in that order.
+int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double bytesPerSecond);
+
+// "预期文件大小：" and the size as Byte, KB (up to 1048576 bytes) or MB with two decimals.
+std::string ExpectedSizeText(int32_t totalFrames, double frameRate, long double bytesPerSecond);
+
+// A byte count as "512Byte", "1.50KB" or "1.00MB": two decimals, the third rounded half
+// away from zero.
+std::string SizeText64(int64_t bytes);
+
+} // namespace convert
