@@ -1,6 +1,7 @@
 #include "Args.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -74,6 +75,17 @@ int parseInt(const std::string& text, const std::string& what, int lo, int hi)
         throw UsageError(what + " must be a whole number from " + std::to_string(lo) + " to "
                          + std::to_string(hi) + ", not \"" + text + "\"");
     return int(n);
+}
+
+uint32_t parseSeed(const std::string& text)
+{
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || !std::isdigit(uint8_t(text[0])) || *end != '\0' || errno == ERANGE
+        || v > 0xffffffffull)
+        throw UsageError("--seed must be a whole number from 0 to 4294967295, not \"" + text + "\"");
+    return uint32_t(v);
 }
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -38,5 +39,8 @@ private:
 
 // Parses a whole decimal number within [lo, hi], or throws UsageError naming what it is.
 int parseInt(const std::string& text, const std::string& what, int lo, int hi);
+
+// Parses a generator seed: a whole number from 0 to 4294967295.
+uint32_t parseSeed(const std::string& text);
 
 } // namespace cli

@@ -66,16 +66,7 @@ int EffectCommand(const std::vector<std::string>& args)
     int step = a.intValue("--step", 10, 1, 100);
     std::string from = a.required("--from"), to = a.required("--to"), out = a.required("-o");
     std::optional<std::string> seed = a.value("--seed");
-    uint32_t seedValue = 0;
-    if (seed) {
-        char* end = nullptr;
-        errno = 0;
-        unsigned long long v = std::strtoull(seed->c_str(), &end, 10);
-        if (seed->empty() || *end != '\0' || errno == ERANGE || v > 0xffffffffull
-            || (*seed)[0] == '-')
-            throw UsageError("--seed must be a whole number from 0 to 4294967295");
-        seedValue = uint32_t(v);
-    }
+    const uint32_t seedValue = seed ? parseSeed(*seed) : 0;
 
     FrameBitmap display = imaging::ReadPng(from);
     FrameBitmap image = imaging::ReadPng(to);
