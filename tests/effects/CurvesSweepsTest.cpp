@@ -118,9 +118,9 @@ void ExpectShape(const Shown& s, const Margin& shape, const std::string& what)
             if (std::abs(m) < 1e-7 || (m > 0) == s.at(x, y))
                 continue;
             if (wrong++ == 0)
-                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                first = std::to_string(x) + ", " + std::to_string(y);
         }
-    EXPECT_EQ(wrong, 0) << what << ": first wrong pixel " << first;
+    EXPECT_EQ(wrong, 0) << what << ": first wrong pixel (" << first << ")";
     EXPECT_EQ(s.foreign, 0) << what;
 }
 
