@@ -349,8 +349,9 @@ class RaggedEffect : public testing::TestWithParam<RaggedCase>
 TEST_P(RaggedEffect, DrawsTheImageThroughItsRegion)
 {
     const RaggedCase c = GetParam();
-    for (const Size sz : {Size{61, 47}, Size{120, 160}, Size{720, 480}})
-        for (int progress : {0, 30, 50, 99}) {
+    const Size sizes[] = {{1, 1}, {2, 3}, {7, 1}, {1, 7}, {61, 47}, {120, 160}, {720, 480}};
+    for (const Size sz : sizes)
+        for (int progress : {0, 1, 30, 50, 99, 100}) {
             SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " progress "
                          + std::to_string(progress));
             const ProgressExtents e = ComputeProgressExtents({0, 0, sz.w, sz.h}, 10, progress);
@@ -386,6 +387,19 @@ TEST_P(RaggedEffect, CompleteAtHundredAndDifferentFromCallToCall)
     EffectTable[c.index].Proc(first, image, {0, 0, 352, 240}, 10, 40);
     EffectTable[c.index].Proc(second, image, {0, 0, 352, 240}, 10, 40);
     EXPECT_FALSE(first == second);
+}
+
+TEST(ShredEffect, InToTheMiddleLeavesTheMiddleLineOfAnOddSize)
+{
+    // In to the middle, the two halves reach W - W div 2 and W div 2: for an odd width the
+    // middle column is never covered, even at Progress 100 (likewise the middle row for an
+    // odd height). Frames have even sizes, so no conversion meets it.
+    FrameBitmap display = Numbered(7, 4, 1);
+    const FrameBitmap image = Numbered(7, 4, 2);
+    EffectTable[68].Proc(display, image, {0, 0, 7, 4}, 10, 100);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(display.pixel(x, y) == image.pixel(x, y), x != 3) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMembers, RaggedEffect, testing::ValuesIn(kRagged),
