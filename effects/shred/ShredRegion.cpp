@@ -54,26 +54,29 @@ struct Strip
 
 // Vertical bands cover hundreds of rows each: rather than hand the region one span per band
 // and row to sort and merge, each row joins the bands crossing it, which come left to right.
+// A row where no band starts or ends has the spans of the row above.
 void addStrips(Region& region, const std::vector<Strip>& strips, int32_t height)
 {
+    std::vector<char> changes(size_t(std::max(height, 0)) + 1, 0);
+    for (const Strip& s : strips) {
+        changes[size_t(std::clamp(s.y0, 0, height))] = 1;
+        changes[size_t(std::clamp(s.y1, 0, height))] = 1;
+    }
+    std::vector<Span> spans;
     for (int32_t y = 0; y < height; ++y) {
-        int32_t from = 0, to = 0;
-        bool open = false;
-        for (const Strip& s : strips) {
-            if (y < s.y0 || y >= s.y1)
-                continue;
-            if (open && s.x0 <= to) {
-                to = std::max(to, s.x1);
-                continue;
+        if (changes[size_t(y)]) {
+            spans.clear();
+            for (const Strip& s : strips) {
+                if (y < s.y0 || y >= s.y1)
+                    continue;
+                if (!spans.empty() && s.x0 <= spans.back().x1)
+                    spans.back().x1 = std::max(spans.back().x1, s.x1);
+                else
+                    spans.push_back({s.x0, s.x1});
             }
-            if (open)
-                region.addSpan(y, from, to);
-            from = s.x0;
-            to = s.x1;
-            open = true;
         }
-        if (open)
-            region.addSpan(y, from, to);
+        for (const Span& span : spans)
+            region.addSpan(y, span.x0, span.x1);
     }
 }
 
