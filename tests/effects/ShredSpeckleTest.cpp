@@ -1,0 +1,408 @@
+#include "TestBitmaps.h"
+
+#include "effects/EffectTable.h"
+#include "effects/Random.h"
+#include "effects/shred/ShredRegion.h"
+#include "effects/shred/SpeckleRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace effects;
+using effects::shred::ShredRegion;
+using effects::shred::SpeckleRegion;
+using testing_helpers::Numbered;
+
+namespace {
+
+// A plain pixel mask, filled rectangle by rectangle straight from the shapes' definitions
+// (corners swapped into order, clipped to the area): the reference the regions must match.
+struct Mask
+{
+    int w, h;
+    std::vector<char> cells;
+
+    Mask(int width, int height) : w(width), h(height), cells(size_t(width) * height, 0) {}
+
+    void fill(long l, long t, long r, long b)
+    {
+        if (l > r)
+            std::swap(l, r);
+        if (t > b)
+            std::swap(t, b);
+        for (long y = std::max(t, 0L); y < std::min(b, long(h)); ++y)
+            for (long x = std::max(l, 0L); x < std::min(r, long(w)); ++x)
+                cells[size_t(y) * w + x] = 1;
+    }
+    bool at(int x, int y) const { return cells[size_t(y) * w + x] != 0; }
+};
+
+// The first pixel where the region and the mask differ, or "" when they agree.
+std::string FirstDifference(const Region& region, const Mask& mask)
+{
+    for (int y = 0; y < mask.h; ++y)
+        for (int x = 0; x < mask.w; ++x)
+            if (region.contains(x, y) != mask.at(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") should be "
+                    + (mask.at(x, y) ? "inside" : "outside");
+    return "";
+}
+
+int32_t Draw(uint32_t n) { return int32_t(Random(n)); }
+long Half(long v) { return v / 2; }
+
+// Shred bands drawn directly from the definition: h-bands stacked down, v-bands across.
+Mask ReferenceShred(int xp, int yp, int w, int h, int hMode, int vMode)
+{
+    Mask mask(w, h);
+    if (hMode != 0) {
+        const uint32_t c = xp < w ? uint32_t(w / 7) : 0;
+        for (int t = 0; t < h; t += 5) {
+            const int b = t + 5 + h % 5;
+            if (hMode == 1) {
+                int r1 = Draw(c), r2 = Draw(c);
+                mask.fill(w - xp + r1 - r2, t, w, b);
+            } else if (hMode == 2) {
+                int r1 = Draw(c), r2 = Draw(c);
+                mask.fill(0, t, xp + r1 - r2, b);
+            } else {
+                int r1 = Draw(c), r2 = Draw(c), r3 = Draw(c), r4 = Draw(c);
+                if (hMode == 3) {
+                    mask.fill(Half(w - xp + r1 - r2), t, Half(w), b);
+                    mask.fill(Half(w), t, Half(w + xp + r3 - r4), b);
+                } else {
+                    mask.fill(w - Half(xp + r1 - r2), t, w, b);
+                    mask.fill(0, t, Half(xp + r3 - r4), b);
+                }
+            }
+        }
+    }
+    if (vMode != 0) {
+        const uint32_t c = yp < h ? uint32_t(h / 7) : 0;
+        for (int l = 0; l < w; l += 5) {
+            const int r = l + 5 + w % 5;
+            if (vMode == 1) {
+                int r1 = Draw(c), r2 = Draw(c);
+                mask.fill(l, h - yp + r1 - r2, r, h);
+            } else if (vMode == 2) {
+                int r1 = Draw(c), r2 = Draw(c);
+                mask.fill(l, 0, r, yp + r1 - r2);
+            } else {
+                int r1 = Draw(c), r2 = Draw(c), r3 = Draw(c), r4 = Draw(c);
+                if (vMode == 3) {
+                    mask.fill(l, Half(h - yp + r1 - r2), r, Half(h));
+                    mask.fill(l, Half(h), r, Half(h + yp + r3 - r4));
+                } else {
+                    mask.fill(l, h - Half(yp + r1 - r2), r, h);
+                    mask.fill(l, 0, r, Half(yp + r3 - r4));
+                }
+            }
+        }
+    }
+    return mask;
+}
+
+// Speckle bands drawn directly from the definition, each band with its own solid part.
+Mask ReferenceSpeckle(int xp, int yp, int w, int h, int hMode, int vMode)
+{
+    Mask mask(w, h);
+    auto sizes = [](int reach, int along, int& s, int& n, int& m) {
+        const int g = reach < along ? along / 10 : 0;
+        s = std::max(g / 20, 2);
+        n = g / s;
+        m = 3 * g / s / 4;
+    };
+    auto shown = [](int k, int m, int draw) { return k <= m ? draw <= 1 : draw == 0; };
+    int s, n, m;
+    if (hMode != 0) {
+        sizes(xp, w, s, n, m);
+        for (int t = 0; t < h; t += s / 2) {
+            if (hMode == 1)
+                mask.fill(w - xp, t, w, t + s);
+            else
+                mask.fill(0, t, xp, t + s);
+            for (int k = n; k >= 1; --k) {
+                if (!shown(k, m, Draw(uint32_t(k))))
+                    continue;
+                if (hMode == 1)
+                    mask.fill(w - xp - k * s, t, w - xp - (k - 1) * s, t + s);
+                else
+                    mask.fill(xp + (k - 1) * s, t, xp + k * s, t + s);
+            }
+        }
+    }
+    if (vMode != 0) {
+        sizes(yp, h, s, n, m);
+        for (int l = 0; l < w; l += s / 2) {
+            if (vMode == 1)
+                mask.fill(l, h - yp, l + s, h);
+            else
+                mask.fill(l, 0, l + s, yp);
+            for (int k = n; k >= 1; --k) {
+                if (!shown(k, m, Draw(uint32_t(k))))
+                    continue;
+                if (vMode == 1)
+                    mask.fill(l, h - yp - k * s, l + s, h - yp - (k - 1) * s);
+                else
+                    mask.fill(l, yp + (k - 1) * s, l + s, yp + k * s);
+            }
+        }
+    }
+    return mask;
+}
+
+// The generator state after n more draws from seed.
+uint32_t SeedAfter(uint32_t seed, long n)
+{
+    const uint32_t saved = RandSeed;
+    RandSeed = seed;
+    for (long i = 0; i < n; ++i)
+        Random(0);
+    const uint32_t after = RandSeed;
+    RandSeed = saved;
+    return after;
+}
+
+struct Size
+{
+    int w, h;
+};
+
+// Odd sizes, sizes whose band thickness 5 + size mod 5 makes bands overlap, and the frames.
+const Size kSizes[] = {{1, 1}, {2, 3}, {7, 1}, {23, 17}, {61, 47}, {352, 240}, {720, 576}};
+const uint32_t kSeeds[] = {1u, 0x9e3779b9u};
+
+} // namespace
+
+TEST(ShredRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
+{
+    for (const Size& sz : kSizes)
+        for (int mode = 1; mode <= 5; ++mode) // 5 behaves as 4
+            // A reach of 10 on 720 lets middle bands jitter across the middle line, their
+            // corners then swapped (columns 360 to 404 for the left part).
+            for (int reach : {0, std::min(10, sz.w), sz.w / 3, sz.w - 1, sz.w}) {
+                for (uint32_t seed : kSeeds) {
+                    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " mode "
+                                 + std::to_string(mode) + " reach " + std::to_string(reach));
+                    const int yReach = reach * sz.h / std::max(sz.w, 1);
+                    const int vMode = 6 - mode;
+                    RandSeed = seed;
+                    const Mask expected = ReferenceShred(reach, yReach, sz.w, sz.h, mode, vMode);
+                    const uint32_t expectedSeed = RandSeed;
+                    RandSeed = seed;
+                    const Region got = ShredRegion(reach, yReach, sz.w, sz.h, mode, vMode);
+                    EXPECT_EQ(RandSeed, expectedSeed);
+                    EXPECT_EQ(FirstDifference(got, expected), "");
+                }
+            }
+}
+
+TEST(ShredRegion, DrawsTwoOrFourTimesPerBandEvenWithoutJitter)
+{
+    struct Case { int w, h, xp, yp, hMode, vMode; long draws; };
+    const Case cases[] = {
+        {720, 480, 360, 0, 1, 0, 2 * 96},          // c = 102
+        {720, 480, 720, 0, 1, 0, 2 * 96},          // reach complete: c = 0, still drawn
+        {720, 576, 0, 576, 0, 3, 4 * 144},         // vertical bands only
+        {720, 576, 100, 80, 4, 2, 4 * 116 + 2 * 144},
+        {6, 4, 3, 2, 2, 1, 2 * 1 + 2 * 2},         // c = 0 for both: Random(0) still advances
+        {10, 10, 5, 0, 1, 0, 2 * 2},               // c = 1: every draw is 0
+    };
+    for (const Case& c : cases) {
+        RandSeed = 4242;
+        ShredRegion(c.xp, c.yp, c.w, c.h, c.hMode, c.vMode);
+        EXPECT_EQ(RandSeed, SeedAfter(4242, c.draws)) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ShredRegion, JitterZeroGivesStraightEdge)
+{
+    // 10 wide: c = 10 div 7 = 1, so r1 = r2 = 0 and every band stops exactly at the reach.
+    RandSeed = 77;
+    EXPECT_EQ(testing_helpers::Picture(ShredRegion(4, 0, 10, 6, 1, 0)),
+              "......####\n"
+              "......####\n"
+              "......####\n"
+              "......####\n"
+              "......####\n"
+              "......####\n");
+    RandSeed = 77;
+    EXPECT_EQ(testing_helpers::Picture(ShredRegion(0, 4, 6, 7, 0, 4)),
+              "######\n"
+              "######\n"
+              "......\n"
+              "......\n"
+              "......\n"
+              "######\n"
+              "######\n");
+}
+
+TEST(ShredRegion, FromRightHalfwayScattersEdgesAroundTheMiddle)
+{
+    // 720 x 480 at Progress 50: c = 102, 96 bands of 5 rows, each row one span to the right
+    // edge, starting between columns 259 and 461, and not all at the same column.
+    RandSeed = 2024;
+    const Region region = ShredRegion(360, 0, 720, 480, 1, 0);
+    int lowest = 720, highest = 0;
+    for (int band = 0; band < 96; ++band) {
+        const auto& first = region.rowSpans(band * 5);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].x1, 720);
+        for (int y = band * 5 + 1; y < band * 5 + 5; ++y)
+            EXPECT_EQ(region.rowSpans(y), first) << "row " << y;
+        lowest = std::min(lowest, first[0].x0);
+        highest = std::max(highest, first[0].x0);
+    }
+    EXPECT_GE(lowest, 259);
+    EXPECT_LE(highest, 461);
+    EXPECT_LT(lowest, 340);
+    EXPECT_GT(highest, 380);
+}
+
+TEST(SpeckleRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
+{
+    const Size sizes[] = {{1, 1}, {2, 3}, {7, 1}, {61, 47}, {240, 180}, {720, 576}, {2000, 40}};
+    for (const Size& sz : sizes)
+        for (int mode = 1; mode <= 2; ++mode)
+            for (int reach : {0, sz.w / 4, sz.w - 1, sz.w}) {
+                SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " mode "
+                             + std::to_string(mode) + " reach " + std::to_string(reach));
+                const int yReach = reach * sz.h / sz.w;
+                for (auto [hMode, vMode] : {std::pair{mode, 0}, std::pair{0, mode}}) {
+                    RandSeed = kSeeds[1];
+                    const Mask expected
+                        = ReferenceSpeckle(reach, yReach, sz.w, sz.h, hMode, vMode);
+                    const uint32_t expectedSeed = RandSeed;
+                    RandSeed = kSeeds[1];
+                    const Region got = SpeckleRegion(reach, yReach, sz.w, sz.h, hMode, vMode);
+                    EXPECT_EQ(RandSeed, expectedSeed);
+                    EXPECT_EQ(FirstDifference(got, expected), "");
+                }
+            }
+}
+
+TEST(SpeckleRegion, DrawsNPerBandWhateverIsShown)
+{
+    struct Case { int w, h, xp, yp, hMode, vMode; long draws; };
+    const Case cases[] = {
+        {720, 480, 360, 240, 1, 0, 24L * 480},   // g 72, s 3, n 24, bands every row
+        {720, 480, 360, 240, 0, 2, 24L * 720},   // g 48, s 2, n 24
+        {2000, 100, 1000, 50, 2, 0, 20L * 20},   // g 200, s 10, n 20, bands every 5 rows
+        {720, 480, 720, 480, 1, 1, 0},           // complete: g 0, n 0
+    };
+    for (const Case& c : cases) {
+        RandSeed = 99;
+        SpeckleRegion(c.xp, c.yp, c.w, c.h, c.hMode, c.vMode);
+        EXPECT_EQ(RandSeed, SeedAfter(99, c.draws)) << c.w << "x" << c.h;
+    }
+}
+
+TEST(SpeckleRegion, StartShowsOnlySquaresNearTheEdge)
+{
+    // Progress 0 on 720 x 480 from the right: no solid part, squares within the 72-column
+    // zone, and the two nearest positions (k = 1, 2: draws of Random(1), Random(2) are at
+    // most 1) in every band, so columns 714 to 719 are covered on every row.
+    RandSeed = 5;
+    const Region region = SpeckleRegion(0, 0, 720, 480, 1, 0);
+    for (int y = 0; y < 480; ++y) {
+        const auto& spans = region.rowSpans(y);
+        ASSERT_FALSE(spans.empty());
+        EXPECT_GE(spans.front().x0, 720 - 72) << y;
+        EXPECT_EQ(spans.back().x1, 720);
+        EXPECT_LE(spans.back().x0, 714);
+    }
+    EXPECT_LT(region.area(), 480 * 72);
+}
+
+// Which builder and arguments each member passes, as the effects table fixes them.
+struct RaggedCase
+{
+    int index;
+    bool speckle;
+    bool passX, passY;
+    int hMode, vMode;
+};
+
+const RaggedCase kRagged[] = {
+    {65, false, true, false, 1, 0},  {66, false, true, false, 2, 0},
+    {67, false, true, false, 3, 0},  {68, false, true, false, 4, 0},
+    {76, false, false, true, 0, 1},  {77, false, false, true, 0, 2},
+    {78, false, false, true, 0, 3},  {79, false, false, true, 0, 4},
+    {100, false, true, true, 1, 1},  {101, false, true, true, 1, 2},
+    {102, false, true, true, 2, 1},  {103, false, true, true, 2, 2},
+    {104, false, true, true, 1, 3},  {105, false, true, true, 2, 3},
+    {106, false, true, true, 3, 1},  {107, false, true, true, 3, 2},
+    {108, false, true, true, 3, 3},  {109, false, true, true, 4, 4},
+    {123, true, true, true, 1, 0},   {124, true, true, true, 2, 0},
+    {125, true, true, true, 0, 1},   {126, true, true, true, 0, 2},
+};
+
+void PrintTo(const RaggedCase& c, std::ostream* os) { *os << "effect " << c.index; }
+
+class RaggedEffect : public testing::TestWithParam<RaggedCase>
+{};
+
+TEST_P(RaggedEffect, DrawsTheImageThroughItsRegion)
+{
+    const RaggedCase c = GetParam();
+    const Size sizes[] = {{1, 1}, {2, 3}, {7, 1}, {1, 7}, {61, 47}, {120, 160}, {720, 480}};
+    for (const Size sz : sizes)
+        for (int progress : {0, 1, 30, 50, 99, 100}) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " progress "
+                         + std::to_string(progress));
+            const ProgressExtents e = ComputeProgressExtents({0, 0, sz.w, sz.h}, 10, progress);
+            const int xp = c.passX ? e.X : 0, yp = c.passY ? e.Y : 0;
+            RandSeed = 31337;
+            const Mask mask = c.speckle ? ReferenceSpeckle(xp, yp, sz.w, sz.h, c.hMode, c.vMode)
+                                        : ReferenceShred(xp, yp, sz.w, sz.h, c.hMode, c.vMode);
+            const uint32_t expectedSeed = RandSeed;
+
+            FrameBitmap display = Numbered(sz.w, sz.h, 1);
+            const FrameBitmap before = display, image = Numbered(sz.w, sz.h, 2);
+            RandSeed = 31337;
+            EffectTable[c.index].Proc(display, image, {0, 0, sz.w, sz.h}, 10, progress);
+            EXPECT_EQ(RandSeed, expectedSeed);
+            for (int y = 0; y < sz.h; ++y)
+                for (int x = 0; x < sz.w; ++x)
+                    ASSERT_EQ(display.pixel(x, y), (mask.at(x, y) ? image : before).pixel(x, y))
+                        << "pixel " << x << "," << y;
+        }
+}
+
+TEST_P(RaggedEffect, CompleteAtHundredAndDifferentFromCallToCall)
+{
+    const RaggedCase c = GetParam();
+    const FrameBitmap image = Numbered(352, 240, 2);
+    FrameBitmap display = Numbered(352, 240, 1);
+    EffectTable[c.index].Proc(display, image, {0, 0, 352, 240}, 10, 100);
+    EXPECT_TRUE(display == image);
+
+    // The generator is not reseeded: two calls in a row draw different edges.
+    FrameBitmap first = Numbered(352, 240, 1), second = first;
+    RandSeed = 8;
+    EffectTable[c.index].Proc(first, image, {0, 0, 352, 240}, 10, 40);
+    EffectTable[c.index].Proc(second, image, {0, 0, 352, 240}, 10, 40);
+    EXPECT_FALSE(first == second);
+}
+
+TEST(ShredEffect, InToTheMiddleLeavesTheMiddleLineOfAnOddSize)
+{
+    // In to the middle, the two halves reach W - W div 2 and W div 2: for an odd width the
+    // middle column is never covered, even at Progress 100 (likewise the middle row for an
+    // odd height). Frames have even sizes, so no conversion meets it.
+    FrameBitmap display = Numbered(7, 4, 1);
+    const FrameBitmap image = Numbered(7, 4, 2);
+    EffectTable[68].Proc(display, image, {0, 0, 7, 4}, 10, 100);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(display.pixel(x, y) == image.pixel(x, y), x != 3) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMembers, RaggedEffect, testing::ValuesIn(kRagged),
+                         [](const testing::TestParamInfo<RaggedCase>& p) {
+                             return "Effect" + std::to_string(p.param.index);
+                         });
