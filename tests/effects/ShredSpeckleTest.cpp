@@ -249,11 +249,13 @@ TEST(ShredRegion, FromRightHalfwayScattersEdgesAroundTheMiddle)
     const Region region = ShredRegion(360, 0, 720, 480, 1, 0);
     int lowest = 720, highest = 0;
     for (int band = 0; band < 96; ++band) {
-        const auto& first = region.rowSpans(band * 5);
+        const auto firstRow = region.rowSpans(band * 5);
+        const std::vector<Span> first(firstRow.begin(), firstRow.end());
         ASSERT_EQ(first.size(), 1u);
         EXPECT_EQ(first[0].x1, 720);
         for (int y = band * 5 + 1; y < band * 5 + 5; ++y)
-            EXPECT_EQ(region.rowSpans(y), first) << "row " << y;
+            EXPECT_EQ(std::vector<Span>(region.rowSpans(y).begin(), region.rowSpans(y).end()), first)
+                << "row " << y;
         lowest = std::min(lowest, first[0].x0);
         highest = std::max(highest, first[0].x0);
     }
