@@ -12,6 +12,7 @@ extern "C" {
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mcl {
@@ -58,7 +59,8 @@ std::string createTemporaryBeside(const std::string& path)
 OutputFile::OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact)
     : path_(path)
 {
-    if (nameOf(path).empty())
+    struct stat existing{};
+    if (nameOf(path).empty() || (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)))
         throw std::runtime_error(path + ": the output path names a folder, not a file");
     AVFormatContext* raw = nullptr;
     av::check(avformat_alloc_output_context2(&raw, nullptr, disc.muxer, path.c_str()),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 using namespace testsupport;
@@ -121,8 +122,9 @@ TEST(RunEnding, UnwritableFolderFailsNamingThePath)
 {
     TempDir dir;
     writeFile(dir.file("plain-file"), "");
+    std::filesystem::create_directory(dir.file("folder"));
     for (const std::string& path : {dir.file("missing-folder/show.mpg"),
-                                   dir.file("plain-file/show.mpg")}) {
+                                   dir.file("plain-file/show.mpg"), dir.file("folder")}) {
         Slideshow show(profileNamed("VCD-NTSC"));
         try {
             show.convert(path);
@@ -132,7 +134,8 @@ TEST(RunEnding, UnwritableFolderFailsNamingThePath)
         }
         EXPECT_EQ(show.requests, 0) << "no frame is asked for before the file exists";
     }
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"plain-file"});
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"folder", "plain-file"}));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }
 
 TEST(RunEnding, SourceWithoutFramesIsAnError)
