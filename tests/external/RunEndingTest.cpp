@@ -78,6 +78,13 @@ const FailingCallback kFailingCallbacks[] = {
                  throw PhotoUnreadable("beach.jpg: not a JPEG file");
          };
      }},
+    {"VideoNotification",
+     [](Slideshow& show) {
+         show.onNotify = [](int frame) {
+             if (frame == 20)
+                 throw PhotoUnreadable("beach.jpg: not a JPEG file");
+         };
+     }},
     {"AudioSource",
      [](Slideshow& show) {
          show.onAudioRequest = [](int index) {
@@ -117,6 +124,37 @@ TEST_P(CallbackFailure, PropagatesAndLeavesTheEarlierFile)
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, CallbackFailure, ::testing::ValuesIn(kFailingCallbacks),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The encoder is released from inside its own video source (a window closed mid-run): the run
+// stops, the file is finished, and the encoder is released once, when MclConvert returns.
+TEST(RunEnding, EncoderFreedInsideACallbackIsReleasedWhenTheRunEnds)
+{
+    TempDir dir;
+    const Profile& p = profileNamed("VCD-NTSC");
+    MclImagePtr image = MclImgCreate();
+    MclImgRedim(image.get(), p.width, p.height, 24);
+    MclDIBToImg(image.get(), effects::FrameBitmap(p.width, p.height));
+    struct Context
+    {
+        MclEncoder* encoder;
+        MclImage* image;
+        int requests = 0;
+    } context{MclCreate().release(), image.get()};
+    MclAssignVideoSource(
+        context.encoder,
+        [](MclSource* source, void* c) {
+            auto& ctx = *static_cast<Context*>(c);
+            if (++ctx.requests == 6)
+                MclFree(ctx.encoder);
+            MclSourceSetImage(source, ctx.image);
+        },
+        &context);
+    MclVideoSetFileName(context.encoder, dir.file("show.mpg"));
+    applyProfile(context.encoder, p);
+    EXPECT_EQ(MclConvert(context.encoder), MclResult::Aborted); // and released: no leak
+    EXPECT_EQ(context.requests, 6);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"show.mpg"});
+}
 
 TEST(RunEnding, UnwritableFolderFailsNamingThePath)
 {

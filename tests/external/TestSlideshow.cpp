@@ -59,7 +59,10 @@ void videoSource(MclSource* source, void* context)
 
 void videoNotify(void* context, const MclImage*, int frameNumber)
 {
-    static_cast<Slideshow*>(context)->notifiedFrames.push_back(frameNumber);
+    auto* show = static_cast<Slideshow*>(context);
+    show->notifiedFrames.push_back(frameNumber);
+    if (show->onNotify)
+        show->onNotify(frameNumber);
 }
 
 void audioSource(MclSource* source, int index, void* context)

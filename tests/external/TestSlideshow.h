@@ -56,6 +56,7 @@ struct Slideshow
     int abortAtFrame = -1;    // the source calls MclAbort while handing this frame
     std::function<void(int frame)> onVideoRequest;   // may throw
     std::function<void(int index)> onAudioRequest;   // may throw
+    std::function<void(int frame)> onNotify;         // may throw
     std::vector<MusicItem> music;
     bool assignAudioSource = true;
 
