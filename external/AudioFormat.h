@@ -7,8 +7,7 @@ extern "C" {
 namespace mcl {
 
 // The sample layout the audio encoder takes, into which every music item is converted.
-struct AudioFormat
-{
+struct AudioFormat {
     int sampleRate = 0;
     int channels = 0;
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;

@@ -9,8 +9,7 @@ namespace mcl {
 // The audio encoder of a conversion, its stream in the output file and the queue of samples
 // waiting for it. Samples are counted from the start of the video; the encoder always gets
 // whole frames of frame_size samples.
-class AudioStream
-{
+class AudioStream {
 public:
     AudioStream(OutputFile& output, const AudioPlan& plan, bool bitExact);
 

@@ -16,11 +16,10 @@ namespace mcl {
 // One run of MclConvert: pulls frames from the video source until it finishes (or an abort
 // is asked for), lays the sound track under them, and finishes the file. Declared in the
 // order of the objects' lives: the output file outlives both encoders.
-class Conversion
-{
+class Conversion {
 public:
     Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
-               const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
+        const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
 
     MclResult run();
 

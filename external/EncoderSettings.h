@@ -11,12 +11,11 @@ namespace mcl {
 
 // The parameters given to an encoder by its Set calls, as given (rates in bit/s). Nothing is
 // checked against the others until the conversion starts (StreamPlan).
-struct EncoderSettings
-{
+struct EncoderSettings {
     std::string videoPath;
     std::string audioPath;
     bool mpeg2 = false;
-    AVRational frameRate{0, 1};
+    AVRational frameRate { 0, 1 };
     int width = 0;
     int height = 0;
     int videoCodec = 0;

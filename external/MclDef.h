@@ -29,9 +29,15 @@ void MclImgFree(MclImage* image);
 void MclFree(MclEncoder* encoder);
 void MclListFree(MclList* list);
 
-struct MclImageDeleter { void operator()(MclImage* image) const { MclImgFree(image); } };
-struct MclEncoderDeleter { void operator()(MclEncoder* encoder) const { MclFree(encoder); } };
-struct MclListDeleter { void operator()(MclList* list) const { MclListFree(list); } };
+struct MclImageDeleter {
+    void operator()(MclImage* image) const { MclImgFree(image); }
+};
+struct MclEncoderDeleter {
+    void operator()(MclEncoder* encoder) const { MclFree(encoder); }
+};
+struct MclListDeleter {
+    void operator()(MclList* list) const { MclListFree(list); }
+};
 
 using MclImagePtr = std::unique_ptr<MclImage, MclImageDeleter>;
 using MclEncoderPtr = std::unique_ptr<MclEncoder, MclEncoderDeleter>;
@@ -47,8 +53,8 @@ void MclImgRedim(MclImage* image, int width, int height, int bits);
 void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap);
 // Draws the image scaled (bilinear) into the rectangle (x, y, width, height) of the surface;
 // the parts of the rectangle outside the surface are not drawn. flags must be 0.
-void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y,
-                      int width, int height, int flags);
+void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,
+    int height, int flags);
 
 // ---- Name lists: the music items handed to the audio source.
 

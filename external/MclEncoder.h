@@ -8,8 +8,7 @@
 #include <vector>
 
 // The four callbacks of a conversion with their contexts.
-struct MclCallbacks
-{
+struct MclCallbacks {
     MclVideoSourceFunc videoSource = nullptr;
     void* videoSourceContext = nullptr;
     MclVideoNotifyFunc videoNotify = nullptr;
@@ -20,11 +19,10 @@ struct MclCallbacks
     void* audioNotifyContext = nullptr;
 };
 
-struct MclEncoder
-{
+struct MclEncoder {
     mcl::EncoderSettings settings;
     MclCallbacks callbacks;
-    std::atomic<bool> abortRequested{false};
+    std::atomic<bool> abortRequested { false };
     bool running = false;
     bool freeRequested = false;
     std::vector<std::string> warnings;

@@ -5,8 +5,7 @@
 // One frame in the encoder's pixel format (planar YUV 4:2:0, limited range). The colour
 // conversion from a FrameBitmap happens once, when the frame is copied in; the encoder then
 // takes a reference to the planes instead of another copy.
-struct MclImage
-{
+struct MclImage {
     int width = 0;
     int height = 0;
     av::FramePtr frame = av::allocFrame();

@@ -6,8 +6,7 @@
 using mcl::handle;
 
 // The music items of a conversion: full paths, in the order they were added.
-struct MclList
-{
+struct MclList {
     std::vector<std::string> names;
 };
 

@@ -6,8 +6,7 @@ struct MclImage;
 
 // The answer to one request of a source callback. The encoder makes a fresh one for every
 // request and reads it when the callback returns.
-struct MclSource
-{
+struct MclSource {
     // Video requests.
     const MclImage* image = nullptr;
     bool skip = false;

@@ -19,52 +19,52 @@ namespace mcl {
 
 namespace {
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Creates a new empty file beside path with a name no one else uses, readable as the final
-// file will be (0666 less the umask), and returns its name.
-std::string createTemporaryBeside(const std::string& path)
-{
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = folderOf(path) + "/." + nameOf(path) + "."
-                             + std::to_string(getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = stem + std::to_string(counter++) + ".part";
-        const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            close(fd);
-            return candidate;
-        }
-        if (errno != EEXIST)
-            throw std::runtime_error(path + ": cannot create a file in " + folderOf(path) + ": "
-                                     + std::strerror(errno));
+    std::string folderOf(const std::string& path)
+    {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
     }
-    throw std::runtime_error(path + ": cannot find a free temporary name in " + folderOf(path));
-}
+
+    std::string nameOf(const std::string& path)
+    {
+        const auto slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    // Creates a new empty file beside path with a name no one else uses, readable as the final
+    // file will be (0666 less the umask), and returns its name.
+    std::string createTemporaryBeside(const std::string& path)
+    {
+        static std::atomic<unsigned> counter { 0 };
+        const std::string stem
+            = folderOf(path) + "/." + nameOf(path) + "." + std::to_string(getpid()) + "-";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string candidate = stem + std::to_string(counter++) + ".part";
+            const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                close(fd);
+                return candidate;
+            }
+            if (errno != EEXIST)
+                throw std::runtime_error(path + ": cannot create a file in " + folderOf(path) + ": "
+                    + std::strerror(errno));
+        }
+        throw std::runtime_error(path + ": cannot find a free temporary name in " + folderOf(path));
+    }
 
 } // namespace
 
 OutputFile::OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact)
     : path_(path)
 {
-    struct stat existing{};
+    struct stat existing { };
     if (nameOf(path).empty() || (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)))
         throw std::runtime_error(path + ": the output path names a folder, not a file");
     AVFormatContext* raw = nullptr;
     av::check(avformat_alloc_output_context2(&raw, nullptr, disc.muxer, path.c_str()),
-              path + ": preparing the " + disc.name + " program stream");
+        path + ": preparing the " + disc.name + " program stream");
     context_.reset(raw);
     context_->packet_size = static_cast<unsigned>(disc.packetSize);
     if (disc.muxRate > 0)
@@ -126,8 +126,7 @@ void OutputFile::writeHeader()
     av::check(avformat_write_header(context_.get(), nullptr), path_ + ": writing the header");
 }
 
-void OutputFile::writePacket(AVPacket* packet, const AVStream* stream,
-                             AVRational encoderTimeBase)
+void OutputFile::writePacket(AVPacket* packet, const AVStream* stream, AVRational encoderTimeBase)
 {
     av_packet_rescale_ts(packet, encoderTimeBase, stream->time_base);
     packet->stream_index = stream->index;
@@ -141,8 +140,8 @@ void OutputFile::finish()
     av::check(av_write_trailer(context_.get()), path_ + ": writing the end of the stream");
     av::check(avio_closep(&context_->pb), path_ + ": closing " + temporaryPath_);
     if (std::rename(temporaryPath_.c_str(), path_.c_str()) != 0)
-        throw std::runtime_error(path_ + ": cannot put the finished file in place: "
-                                 + std::strerror(errno));
+        throw std::runtime_error(
+            path_ + ": cannot put the finished file in place: " + std::strerror(errno));
     finished_ = true;
 }
 

@@ -11,8 +11,7 @@ namespace mcl {
 // until finish() writes the trailer and renames it into place; destroyed unfinished, it
 // closes and removes the temporary file, so an earlier file of the final name stays as it was
 // and no broken file is left behind.
-class OutputFile
-{
+class OutputFile {
 public:
     OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact);
     ~OutputFile();

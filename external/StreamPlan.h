@@ -12,24 +12,22 @@ extern "C" {
 namespace mcl {
 
 // What a disc demands of its program stream, whatever the TV system.
-struct DiscFormat
-{
-    const char* name;   // "VCD", "SVCD", "DVD"
-    const char* muxer;  // FFmpeg's program stream muxer for the disc
-    int packetSize;     // bytes per pack
-    int64_t muxRate;    // bit/s; 0 lets the muxer compute it
-    int64_t preloadUs;  // decoder start delay written into the first time stamps; 0: default
+struct DiscFormat {
+    const char* name; // "VCD", "SVCD", "DVD"
+    const char* muxer; // FFmpeg's program stream muxer for the disc
+    int packetSize; // bytes per pack
+    int64_t muxRate; // bit/s; 0 lets the muxer compute it
+    int64_t preloadUs; // decoder start delay written into the first time stamps; 0: default
     AVCodecID video;
     bool mpeg2;
-    int vbvBits;        // video buffer verifier size
-    bool scanOffset;    // reserve the SVCD scan information in every picture
-    bool constantRate;  // video coded at a constant bit rate
-    int sampleRate;     // the one audio rate the disc accepts
+    int vbvBits; // video buffer verifier size
+    bool scanOffset; // reserve the SVCD scan information in every picture
+    bool constantRate; // video coded at a constant bit rate
+    int sampleRate; // the one audio rate the disc accepts
     bool ac3Allowed;
 };
 
-struct VideoPlan
-{
+struct VideoPlan {
     AVCodecID codec;
     int width, height;
     AVRational frameRate;
@@ -40,8 +38,7 @@ struct VideoPlan
     bool scanOffset;
 };
 
-struct AudioPlan
-{
+struct AudioPlan {
     AVCodecID codec;
     int sampleRate;
     int channels;
@@ -49,8 +46,7 @@ struct AudioPlan
 };
 
 // Everything a conversion writes, checked for consistency.
-struct StreamPlan
-{
+struct StreamPlan {
     std::string path;
     const DiscFormat* disc;
     VideoPlan video;

@@ -9,8 +9,7 @@ namespace mcl {
 
 // The video encoder of a conversion and its stream in the output file. Frame n is shown at
 // n / frame rate: the time base is one frame and the times count frames.
-class VideoStream
-{
+class VideoStream {
 public:
     VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExact);
 

@@ -13,8 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-class ProfileOutput : public ::testing::TestWithParam<Profile>
-{
+class ProfileOutput : public ::testing::TestWithParam<Profile> {
 protected:
     void SetUp() override
     {
@@ -27,7 +26,7 @@ protected:
     MclResult encode(Slideshow& show)
     {
         show.frames = static_cast<int>(std::lround(2.5 * GetParam().frameRate));
-        show.music = {{dir.file("tone.wav")}};
+        show.music = { { dir.file("tone.wav") } };
         return show.convert(output);
     }
 
@@ -62,7 +61,7 @@ TEST_P(ProfileOutput, HasTheDiscStreams)
         // MPEG-1 codes a pixel shape from a table: the nearest entry to a 4:3 picture.
         const auto colon = v.at("display_aspect_ratio").find(':');
         const double dar = std::stod(v.at("display_aspect_ratio").substr(0, colon))
-                           / std::stod(v.at("display_aspect_ratio").substr(colon + 1));
+            / std::stod(v.at("display_aspect_ratio").substr(colon + 1));
         EXPECT_NEAR(dar, 4.0 / 3.0, 0.03);
     }
 
@@ -104,8 +103,8 @@ TEST_P(ProfileOutput, SoundIsTheMusicThenSilenceForTheWholeVideo)
     // Whole frames of sound: at most one frame (1152 or 1536 samples) past the video.
     EXPECT_GE(sound.seconds, show.videoSeconds() - 1e-6);
     EXPECT_LE(sound.seconds, show.videoSeconds() + 0.035);
-    EXPECT_GT(sound.peakBetween(0.1, 0.9), 0.2);   // the tone (RMS of a 0.5 sine: 0.35)
-    EXPECT_LT(sound.peakBetween(1.1, 2.4), 0.01);  // silence after the music
+    EXPECT_GT(sound.peakBetween(0.1, 0.9), 0.2); // the tone (RMS of a 0.5 sine: 0.35)
+    EXPECT_LT(sound.peakBetween(1.1, 2.4), 0.01); // silence after the music
     ASSERT_EQ(show.audioItemsDone.size(), 1u);
     EXPECT_NEAR(show.audioItemsDone[0].second, 1.0, 0.001);
 }
@@ -121,11 +120,11 @@ TEST_P(ProfileOutput, IsAcceptedByTheAuthoringTool)
     EXPECT_TRUE(complaints.empty()) << ::testing::PrintToString(complaints);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ProfileOutput, ::testing::ValuesIn(profiles()),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
-                             name.erase(name.find('-'), 1);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ProfileOutput, ::testing::ValuesIn(profiles()), [](const auto& test) {
+        std::string name = test.param.name;
+        name.erase(name.find('-'), 1);
+        return name;
+    });
 
 } // namespace

@@ -10,8 +10,7 @@
 namespace testsupport {
 
 // The six output profiles as the conversion job gives them to the encoder.
-struct Profile
-{
+struct Profile {
     std::string name;
     int width, height;
     double frameRate;
@@ -22,12 +21,12 @@ struct Profile
     int sampleRate;
     int audioBitRate;
     // What the result must be.
-    std::string disc;       // "VCD", "SVCD", "DVD"
-    std::string tvSystem;   // "NTSC", "PAL"
+    std::string disc; // "VCD", "SVCD", "DVD"
+    std::string tvSystem; // "NTSC", "PAL"
     std::string videoCodecName, audioCodecName, frameRateText;
     int gopLength;
     int vbvBits;
-    std::string tool;       // the authoring tool that must accept the file
+    std::string tool; // the authoring tool that must accept the file
 };
 
 const std::vector<Profile>& profiles();
@@ -37,8 +36,7 @@ const Profile& profileNamed(const std::string& name);
 void applyProfile(MclEncoder* encoder, const Profile& profile);
 
 // A music item as the audio source hands it over.
-struct MusicItem
-{
+struct MusicItem {
     std::string path;
     double lengthSeconds = -1; // < 0: the whole file
     double startSeconds = 0;
@@ -46,17 +44,16 @@ struct MusicItem
 
 // A slideshow driven through the callbacks: frames of a moving pattern, the last one handed
 // over with MclSourceSkip, then MclSourceFinished; music items through a name list.
-struct Slideshow
-{
+struct Slideshow {
     explicit Slideshow(const Profile& profile);
 
     const Profile& profile;
-    int frames = 30;          // frames of the video (the skipped one comes on top)
-    uint32_t seed = 1;        // varies the pattern
-    int abortAtFrame = -1;    // the source calls MclAbort while handing this frame
-    std::function<void(int frame)> onVideoRequest;   // may throw
-    std::function<void(int index)> onAudioRequest;   // may throw
-    std::function<void(int frame)> onNotify;         // may throw
+    int frames = 30; // frames of the video (the skipped one comes on top)
+    uint32_t seed = 1; // varies the pattern
+    int abortAtFrame = -1; // the source calls MclAbort while handing this frame
+    std::function<void(int frame)> onVideoRequest; // may throw
+    std::function<void(int index)> onAudioRequest; // may throw
+    std::function<void(int frame)> onNotify; // may throw
     std::vector<MusicItem> music;
     bool assignAudioSource = true;
 

@@ -65,8 +65,8 @@ std::string shellQuote(const std::string& text)
     return quoted + "'";
 }
 
-std::vector<std::string> linesContaining(const std::string& text,
-                                         const std::vector<std::string>& words)
+std::vector<std::string> linesContaining(
+    const std::string& text, const std::vector<std::string>& words)
 {
     std::vector<std::string> found;
     std::istringstream lines(text);
@@ -81,31 +81,30 @@ std::vector<std::string> linesContaining(const std::string& text,
 
 namespace {
 
-void putLe(std::string& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xff);
-}
+    void putLe(std::string& out, uint32_t value, int bytes)
+    {
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xff);
+    }
 
 } // namespace
 
 void writeToneWav(const std::string& path, int sampleRate, int channels, double silentSeconds,
-                  double toneSeconds, double frequency, double claimSeconds)
+    double toneSeconds, double frequency, double claimSeconds)
 {
     const auto silent = static_cast<int64_t>(silentSeconds * sampleRate);
     const auto total = silent + static_cast<int64_t>(toneSeconds * sampleRate);
     std::string samples;
     for (int64_t i = 0; i < total; ++i) {
-        const double value = i < silent ? 0.0
-                                        : 0.5 * std::sin(2 * M_PI * frequency * double(i)
-                                                         / sampleRate);
+        const double value
+            = i < silent ? 0.0 : 0.5 * std::sin(2 * M_PI * frequency * double(i) / sampleRate);
         const auto pcm = static_cast<int16_t>(std::lround(value * 32767));
         for (int c = 0; c < channels; ++c)
             putLe(samples, static_cast<uint16_t>(pcm), 2);
     }
     const uint32_t dataBytes = claimSeconds > 0
-                                   ? static_cast<uint32_t>(claimSeconds * sampleRate) * channels * 2
-                                   : static_cast<uint32_t>(samples.size());
+        ? static_cast<uint32_t>(claimSeconds * sampleRate) * channels * 2
+        : static_cast<uint32_t>(samples.size());
     std::string file = "RIFF";
     putLe(file, 36 + dataBytes, 4);
     file += "WAVEfmt ";
