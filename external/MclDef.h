@@ -26,6 +26,8 @@ struct MclList;
 struct MclSource;
 
 void MclImgFree(MclImage* image);
+// Called from inside one of the encoder's own callbacks, MclFree stops the run instead, and the
+// encoder is released when MclConvert returns.
 void MclFree(MclEncoder* encoder);
 void MclListFree(MclList* list);
 
