@@ -23,6 +23,17 @@ struct SwsDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); }
 struct SwrDeleter { void operator()(SwrContext* s) const { swr_free(&s); } };
 struct AudioFifoDeleter { void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); } };
 struct InputFormatDeleter { void operator()(AVFormatContext* f) const { avformat_close_input(&f); } };
+// An output context owns its AVIOContext once avio_open has set pb: closing it flushes and
+// closes the file, then the context and its streams are freed.
+struct OutputFormatDeleter
+{
+    void operator()(AVFormatContext* f) const
+    {
+        if (f && f->oformat && !(f->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&f->pb);
+        avformat_free_context(f);
+    }
+};
 
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
@@ -31,6 +42,7 @@ using SwsPtr = std::unique_ptr<SwsContext, SwsDeleter>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
 using InputFormatPtr = std::unique_ptr<AVFormatContext, InputFormatDeleter>;
+using OutputFormatPtr = std::unique_ptr<AVFormatContext, OutputFormatDeleter>;
 
 inline FramePtr allocFrame() { return FramePtr(av_frame_alloc()); }
 inline PacketPtr allocPacket() { return PacketPtr(av_packet_alloc()); }

@@ -1,0 +1,75 @@
+#include "Conversion.h"
+
+#include "MclSource.h"
+
+#include <stdexcept>
+
+namespace mcl {
+
+Conversion::Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
+    const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings)
+    : callbacks_(callbacks)
+    , abortRequested_(abortRequested)
+    , output_(plan.path, *plan.disc, plan.bitExact)
+    , video_(output_, plan.video, plan.bitExact)
+    , audio_(output_, plan.audio, plan.bitExact)
+    , feed_(callbacks, audio_.format(), warnings)
+{
+}
+
+MclResult Conversion::run()
+{
+    output_.writeHeader();
+    while (!abortRequested_ && nextFrame()) { }
+    if (frames_ == 0) {
+        if (abortRequested_)
+            return MclResult::Aborted; // nothing to keep: the unfinished file goes away
+        throw std::runtime_error(output_.path() + ": the video source gave no frame");
+    }
+    const int64_t end = sampleAtFrame(frames_);
+    feed_.fill(audio_.queue(), end - audio_.samplesAvailable());
+    feed_.finish();
+    audio_.finish(end);
+    video_.flush();
+    output_.finish();
+    return abortRequested_ ? MclResult::Aborted : MclResult::Finished;
+}
+
+bool Conversion::nextFrame()
+{
+    MclSource request;
+    callbacks_.videoSource(&request, callbacks_.videoSourceContext);
+    if (request.finished)
+        return false;
+    if (request.skip)
+        return true; // its frame is not part of the video; the next request ends it
+    if (!request.image) {
+        if (abortRequested_)
+            return false;
+        throw std::logic_error(
+            "the video source gave no picture for frame " + std::to_string(frames_));
+    }
+    soundUntilFrame(frames_ + 1);
+    video_.encode(*request.image, frames_);
+    if (callbacks_.videoNotify)
+        callbacks_.videoNotify(
+            callbacks_.videoNotifyContext, request.image, static_cast<int>(frames_));
+    ++frames_;
+    return true;
+}
+
+void Conversion::soundUntilFrame(int64_t count)
+{
+    const int64_t end = sampleAtFrame(count);
+    const int64_t missing = end - audio_.samplesAvailable();
+    if (missing > 0)
+        feed_.fill(audio_.queue(), missing);
+    audio_.encodeUntil(end);
+}
+
+int64_t Conversion::sampleAtFrame(int64_t count) const
+{
+    return av_rescale_q(count, video_.timeBase(), AVRational { 1, audio_.format().sampleRate });
+}
+
+} // namespace mcl

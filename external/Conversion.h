@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AudioFeed.h"
+#include "AudioStream.h"
+#include "MclEncoder.h"
+#include "OutputFile.h"
+#include "StreamPlan.h"
+#include "VideoStream.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace mcl {
+
+// One run of MclConvert: pulls frames from the video source until it finishes (or an abort
+// is asked for), lays the sound track under them, and finishes the file. Declared in the
+// order of the objects' lives: the output file outlives both encoders.
+class Conversion {
+public:
+    Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
+        const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
+
+    MclResult run();
+
+private:
+    // Asks for and encodes one frame; false once the video has ended.
+    bool nextFrame();
+    // Brings the sound track up to the end of frame count frames.
+    void soundUntilFrame(int64_t count);
+    int64_t sampleAtFrame(int64_t count) const;
+
+    const MclCallbacks& callbacks_;
+    const std::atomic<bool>& abortRequested_;
+    OutputFile output_;
+    VideoStream video_;
+    AudioStream audio_;
+    AudioFeed feed_;
+    int64_t frames_ = 0;
+};
+
+} // namespace mcl

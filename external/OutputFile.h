@@ -1,0 +1,42 @@
+#pragma once
+
+#include "StreamPlan.h"
+#include "ffmpeg/AvPtr.h"
+
+#include <string>
+
+namespace mcl {
+
+// The program stream being written. It lives under a temporary name in the output folder
+// until finish() writes the trailer and renames it into place; destroyed unfinished, it
+// closes and removes the temporary file, so an earlier file of the final name stays as it was
+// and no broken file is left behind.
+class OutputFile {
+public:
+    OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Adds a stream for an opened encoder, with its parameters and buffer properties.
+    AVStream* addStream(const AVCodecContext* encoder);
+    void writeHeader();
+    // Writes one encoded packet, its times in the encoder's time base; takes ownership of the
+    // packet's data and resets it.
+    void writePacket(AVPacket* packet, const AVStream* stream, AVRational encoderTimeBase);
+    // Writes the trailer, closes the file and gives it its final name. Once.
+    void finish();
+
+    const std::string& path() const { return path_; }
+
+private:
+    void openTemporary();
+    void removeTemporary() noexcept;
+
+    std::string path_;
+    std::string temporaryPath_;
+    av::OutputFormatPtr context_;
+    bool finished_ = false;
+};
+
+} // namespace mcl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "EncoderSettings.h"
+
+extern "C" {
+#include <libavcodec/codec_id.h>
+}
+
+#include <cstdint>
+#include <string>
+
+namespace mcl {
+
+// What a disc demands of its program stream, whatever the TV system.
+struct DiscFormat {
+    const char* name; // "VCD", "SVCD", "DVD"
+    const char* muxer; // FFmpeg's program stream muxer for the disc
+    int packetSize; // bytes per pack
+    int64_t muxRate; // bit/s; 0 lets the muxer compute it
+    int64_t preloadUs; // decoder start delay written into the first time stamps; 0: default
+    AVCodecID video;
+    bool mpeg2;
+    int vbvBits; // video buffer verifier size
+    bool scanOffset; // reserve the SVCD scan information in every picture
+    bool constantRate; // video coded at a constant bit rate
+    int sampleRate; // the one audio rate the disc accepts
+    bool ac3Allowed;
+};
+
+struct VideoPlan {
+    AVCodecID codec;
+    int width, height;
+    AVRational frameRate;
+    AVRational sampleAspect; // gives a 4:3 picture
+    int gopLength;
+    int64_t bitRate, minRate, maxRate;
+    int vbvBits;
+    bool scanOffset;
+};
+
+struct AudioPlan {
+    AVCodecID codec;
+    int sampleRate;
+    int channels;
+    int64_t bitRate;
+};
+
+// Everything a conversion writes, checked for consistency.
+struct StreamPlan {
+    std::string path;
+    const DiscFormat* disc;
+    VideoPlan video;
+    AudioPlan audio;
+    bool bitExact;
+};
+
+// Throws std::invalid_argument naming the missing or conflicting parameter.
+StreamPlan makeStreamPlan(const EncoderSettings& settings);
+
+// The disc format that a video codec number stands for; throws for an unknown number.
+const DiscFormat& discFormatForCodec(int videoCodec);
+
+} // namespace mcl

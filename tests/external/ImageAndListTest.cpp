@@ -1,0 +1,114 @@
+// Encoder images (a frame in, a scaled preview out) and name lists.
+
+#include "external/MclDef.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+using effects::Bgr;
+using effects::FrameBitmap;
+
+// Four flat quadrants: red, green, blue, white.
+FrameBitmap quadrants(int width, int height)
+{
+    FrameBitmap b(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2, bottom = y >= height / 2;
+            b.setPixel(x, y,
+                !bottom ? (!right ? Bgr(255, 0, 0) : Bgr(0, 255, 0))
+                        : (!right ? Bgr(0, 0, 255) : Bgr(255, 255, 255)));
+        }
+    return b;
+}
+
+// Largest difference of one colour byte between two pixels.
+int colourDistance(uint32_t a, uint32_t b)
+{
+    int worst = 0;
+    for (int shift : { 0, 8, 16 })
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return worst;
+}
+
+TEST(Image, ShowsTheFrameScaledIntoTheRectangleOnly)
+{
+    const FrameBitmap frame = quadrants(64, 48);
+    MclImagePtr image = MclImgCreate();
+    MclImgRedim(image.get(), 64, 48, 24);
+    MclDIBToImg(image.get(), frame);
+
+    const uint32_t background = Bgr(1, 2, 3);
+    FrameBitmap surface(100, 80, background);
+    MclImgShowInRect(image.get(), surface, 10, 20, 32, 24, 0); // half size
+    // The centre of each quadrant keeps its colour (one YUV 4:2:0 round trip).
+    for (auto [x, y, sx, sy] : { std::array { 18, 26, 16, 12 }, std::array { 34, 26, 48, 12 },
+             std::array { 18, 38, 16, 36 }, std::array { 34, 38, 48, 36 } })
+        EXPECT_LE(colourDistance(surface.pixel(x, y), frame.pixel(sx, sy)), 6) << x << "," << y;
+    // Nothing outside the rectangle changes.
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (x < 10 || x >= 42 || y < 20 || y >= 44) {
+                ASSERT_EQ(surface.pixel(x, y), background) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Image, RectangleReachingPastTheSurfaceIsClipped)
+{
+    MclImagePtr image = MclImgCreate();
+    MclImgRedim(image.get(), 64, 48, 24);
+    MclDIBToImg(image.get(), quadrants(64, 48));
+    FrameBitmap surface(40, 30, 0);
+    MclImgShowInRect(image.get(), surface, -32, -24, 64, 48, 0); // only the white quadrant shows
+    EXPECT_LE(colourDistance(surface.pixel(10, 10), Bgr(255, 255, 255)), 6);
+    EXPECT_EQ(surface.pixel(35, 27), 0u);
+    MclImgShowInRect(image.get(), surface, 50, 50, 10, 10, 0); // wholly outside: nothing
+    MclImgShowInRect(image.get(), surface, 0, 0, 0, 10, 0);
+    EXPECT_EQ(surface.pixel(35, 27), 0u);
+}
+
+TEST(Image, NewImageIsBlackAndAFrameOfAnotherSizeIsRefused)
+{
+    MclImagePtr image = MclImgCreate();
+    MclImgRedim(image.get(), 32, 32, 24);
+    FrameBitmap surface(32, 32, Bgr(200, 200, 200));
+    MclImgShowInRect(image.get(), surface, 0, 0, 32, 32, 0);
+    EXPECT_LE(colourDistance(surface.pixel(16, 16), 0), 2);
+    EXPECT_THROW(MclDIBToImg(image.get(), FrameBitmap(31, 32)), std::invalid_argument);
+    EXPECT_THROW(MclImgRedim(image.get(), 32, 32, 32), std::invalid_argument);
+    EXPECT_THROW(MclImgRedim(image.get(), 0, 32, 24), std::invalid_argument);
+}
+
+TEST(NameList, GivesBackWholePathsWithoutTheEntrySeparator)
+{
+    MclListPtr list = MclListCreate();
+    const std::string longPath = "/music/" + std::string(400, 'a') + "/song;1.mp3";
+    MclListAdd(list.get(), "/music/first.wav;", 16, 0, 0);
+    MclListAdd(list.get(), longPath + ";", 16, 0, 0);
+    std::string name = "stale";
+    ASSERT_NE(MclListGetName(list.get(), 0, name), 0);
+    EXPECT_EQ(name, "/music/first.wav");
+    ASSERT_NE(MclListGetName(list.get(), 1, name), 0);
+    EXPECT_EQ(name, longPath); // longer than 264 bytes, and its own ";" kept
+    EXPECT_EQ(MclListGetName(list.get(), 2, name), 0);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(MclListGetName(list.get(), -1, name), 0);
+}
+
+TEST(NameList, EmptyListHasNoEntries)
+{
+    MclListPtr list = MclListCreate();
+    std::string name;
+    EXPECT_EQ(MclListGetName(list.get(), 0, name), 0);
+    EXPECT_THROW(MclListAdd(list.get(), "/a.wav;", 17, 0, 0), std::invalid_argument);
+}
+
+} // namespace
