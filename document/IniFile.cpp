@@ -1,8 +1,8 @@
 #include "IniFile.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
+#include <limits>
+#include <stdexcept>
 
 namespace document {
 namespace {
@@ -36,9 +36,10 @@ std::optional<std::string_view> headerName(std::string_view line)
 IniLine makeLine(std::string_view text)
 {
     IniLine line;
-    line.text = std::string(text);
+    line.text = text;
+    // Offsets are 32-bit: a line of 4 GiB or more is kept, but never taken as a key.
     const size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
+    if (equals == std::string_view::npos || equals >= std::numeric_limits<uint32_t>::max())
         return line;
     size_t begin = 0, end = equals;
     while (begin < end && isBlank(text[begin]))
@@ -46,20 +47,10 @@ IniLine makeLine(std::string_view text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     if (begin < end) {
-        line.keyBegin = begin;
-        line.keyEnd = end;
-        line.valueStart = equals + 1;
+        line.keyBegin = uint32_t(begin);
+        line.keyEnd = uint32_t(end);
+        line.valueStart = uint32_t(equals + 1);
     }
-    return line;
-}
-
-IniLine keyLine(std::string_view key, std::string_view value)
-{
-    IniLine line;
-    line.text.reserve(key.size() + 1 + value.size());
-    line.text.append(key).append("=").append(value);
-    line.keyEnd = key.size();
-    line.valueStart = key.size() + 1;
     return line;
 }
 
@@ -72,28 +63,29 @@ bool SameIniKey(std::string_view a, std::string_view b)
            && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
-IniFile IniFile::Parse(std::string_view text)
+IniFile IniFile::Parse(std::string text)
 {
     IniFile ini;
+    ini.text_ = std::make_unique<std::string>(std::move(text));
+    const std::string_view all = *ini.text_;
     std::vector<IniLine>* target = &ini.preamble_;
     size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        const size_t next = end == std::string_view::npos ? all.size() : end + 1;
         if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
+            end = all.size();
+        std::string_view line = all.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (auto name = headerName(line)) {
-            ini.sections_.push_back(IniSection{std::string(*name), std::string(line), {}});
+            ini.sections_.push_back(IniSection{std::string(*name), line, {}});
             target = &ini.sections_.back().lines;
         } else {
             target->push_back(makeLine(line));
         }
         start = next;
     }
-    ini.rebuildIndex();
     return ini;
 }
 
@@ -141,15 +133,23 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    IniSection* target = findSection(section);
+    IniSection* target = const_cast<IniSection*>(findSection(section));
     if (!target) {
-        sections_.push_back(IniSection{std::string(section), "[" + std::string(section) + "]", {}});
+        std::string header;
+        header.append("[").append(section).append("]");
+        sections_.push_back(IniSection{std::string(section), own(std::move(header)), {}});
         firstSection_.emplace(std::string(section), sections_.size() - 1);
         target = &sections_.back();
     }
+    auto keyLine = [&](std::string_view name) {
+        std::string text;
+        text.reserve(name.size() + 1 + value.size());
+        text.append(name).append("=").append(value);
+        return makeLine(own(std::move(text)));
+    };
     for (IniLine& line : target->lines) {
         if (line.isKey() && SameIniKey(line.key(), key)) {
-            line = keyLine(std::string(line.key()), value);
+            line = keyLine(line.key()); // the key keeps the name it has in the file
             return;
         }
     }
@@ -157,7 +157,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     // separate the section from the next one.
     auto lastKey = std::find_if(target->lines.rbegin(), target->lines.rend(),
                                 [](const IniLine& line) { return line.isKey(); });
-    target->lines.insert(lastKey.base(), keyLine(key, value));
+    target->lines.insert(lastKey.base(), keyLine(key));
 }
 
 void IniFile::EraseSectionsWithPrefix(std::string_view prefix)
@@ -167,26 +167,26 @@ void IniFile::EraseSectionsWithPrefix(std::string_view prefix)
     if (removed == sections_.end())
         return;
     sections_.erase(removed, sections_.end());
-    rebuildIndex();
-}
-
-IniSection* IniFile::findSection(std::string_view name)
-{
-    return const_cast<IniSection*>(std::as_const(*this).findSection(name));
+    indexed_ = false;
 }
 
 const IniSection* IniFile::findSection(std::string_view name) const
 {
+    if (!indexed_) {
+        firstSection_.clear();
+        firstSection_.reserve(sections_.size());
+        for (size_t i = 0; i < sections_.size(); ++i)
+            firstSection_.emplace(sections_[i].name, i);
+        indexed_ = true;
+    }
     const auto it = firstSection_.find(std::string(name));
     return it == firstSection_.end() ? nullptr : &sections_[it->second];
 }
 
-void IniFile::rebuildIndex()
+std::string_view IniFile::own(std::string text)
 {
-    firstSection_.clear();
-    firstSection_.reserve(sections_.size());
-    for (size_t i = 0; i < sections_.size(); ++i)
-        firstSection_.emplace(sections_[i].name, i);
+    owned_.push_back(std::make_unique<std::string>(std::move(text)));
+    return *owned_.back();
 }
 
 } // namespace document

@@ -8,7 +8,12 @@
 // Section names are matched exactly; key names with a-z folded to A-Z. A key line is
 // "name=value": the name is trimmed of blanks, the value is everything after the first '='
 // as it stands.
+//
+// The lines are views into the parsed text and into lines written since, all owned by the
+// IniFile, so that a large file costs little more than its text.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,20 +24,20 @@ namespace document {
 
 struct IniLine
 {
-    std::string text;      // the whole line, without its line break
-    size_t keyBegin = 0;   // the trimmed key name is text[keyBegin, keyEnd)
-    size_t keyEnd = 0;
-    size_t valueStart = 0; // where the value starts in text; 0 for a line that is no key
+    std::string_view text;   // the whole line, without its line break
+    uint32_t keyBegin = 0;   // the trimmed key name is text[keyBegin, keyEnd)
+    uint32_t keyEnd = 0;
+    uint32_t valueStart = 0; // where the value starts in text; 0 for a line that is no key
 
     bool isKey() const { return valueStart != 0; }
-    std::string_view key() const { return std::string_view(text).substr(keyBegin, keyEnd - keyBegin); }
-    std::string_view value() const { return std::string_view(text).substr(valueStart); }
+    std::string_view key() const { return text.substr(keyBegin, keyEnd - keyBegin); }
+    std::string_view value() const { return text.substr(valueStart); }
 };
 
 struct IniSection
 {
     std::string name;
-    std::string header; // the header line as it stands, "[name]" for new sections
+    std::string_view header; // the header line as it stands, "[name]" for new sections
     std::vector<IniLine> lines;
 };
 
@@ -42,8 +47,12 @@ bool SameIniKey(std::string_view a, std::string_view b);
 class IniFile
 {
 public:
+    IniFile() = default;
+    IniFile(IniFile&&) = default;
+    IniFile& operator=(IniFile&&) = default;
+
     // Splits text (UTF-8) into lines at "\n", dropping one "\r" before each.
-    static IniFile Parse(std::string_view text);
+    static IniFile Parse(std::string text);
 
     // Every line with "\r\n" after it.
     std::string Serialize() const;
@@ -62,13 +71,17 @@ public:
     void EraseSectionsWithPrefix(std::string_view prefix);
 
 private:
-    IniSection* findSection(std::string_view name);
     const IniSection* findSection(std::string_view name) const;
-    void rebuildIndex();
+    std::string_view own(std::string text);
 
-    std::vector<IniLine> preamble_; // lines before the first section header
+    std::unique_ptr<std::string> text_;               // the parsed text
+    std::vector<std::unique_ptr<std::string>> owned_; // lines written since
+    std::vector<IniLine> preamble_;                    // lines before the first section header
     std::vector<IniSection> sections_;
-    std::unordered_map<std::string, size_t> firstSection_; // name -> index of its first section
+    // Name -> index of its first section, built when first needed (reading a whole file
+    // section by section needs none).
+    mutable std::unordered_map<std::string, size_t> firstSection_;
+    mutable bool indexed_ = false;
 };
 
 } // namespace document

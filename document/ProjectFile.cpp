@@ -14,9 +14,9 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
-std::string textAt(const ListRow& row, size_t index)
+std::string takeText(ListRow& row, size_t index)
 {
-    return index < row.SubItems.size() ? row.SubItems[index] : std::string();
+    return index < row.SubItems.size() ? std::move(row.SubItems[index]) : std::string();
 }
 
 bool fileExists(const std::string& path)
@@ -80,22 +80,24 @@ std::vector<ListRow> MusicRows(const MusicList& music)
     return rows;
 }
 
-std::vector<PhotoEntry> PhotoEntriesOf(const std::vector<ListRow>& rows)
+std::vector<PhotoEntry> PhotoEntriesOf(std::vector<ListRow> rows)
 {
     std::vector<PhotoEntry> entries;
     entries.reserve(rows.size());
-    for (const ListRow& row : rows)
-        entries.push_back({row.Caption, textAt(row, 0), textAt(row, 1), textAt(row, 2),
-                           TypeIconOfPath(row.Caption)});
+    for (ListRow& row : rows) {
+        const int icon = TypeIconOfPath(row.Caption);
+        entries.push_back({std::move(row.Caption), takeText(row, 0), takeText(row, 1),
+                           takeText(row, 2), icon});
+    }
     return entries;
 }
 
-std::vector<MusicEntry> MusicEntriesOf(const std::vector<ListRow>& rows)
+std::vector<MusicEntry> MusicEntriesOf(std::vector<ListRow> rows)
 {
     std::vector<MusicEntry> entries;
     entries.reserve(rows.size());
-    for (const ListRow& row : rows)
-        entries.push_back({row.Caption, textAt(row, 0), textAt(row, 1), textAt(row, 2)});
+    for (ListRow& row : rows)
+        entries.push_back({std::move(row.Caption), takeText(row, 0), takeText(row, 1), takeText(row, 2)});
     return entries;
 }
 
@@ -124,9 +126,15 @@ std::string SaveProject(std::string_view chosen, const PhotoList& photos, const 
 void OpenProject(const std::string& path, PhotoList& photos, MusicList& music)
 {
     if (fileExists(path)) {
-        const IniFile ini = ReadProjectIni(path);
-        photos.ReplaceEntries(PhotoEntriesOf(ReadListSections(ini, kPhotoListName)));
-        music.ReplaceEntries(MusicEntriesOf(ReadListSections(ini, kMusicListName)));
+        std::vector<ListRow> photoRows, musicRows;
+        {
+            // The text of a large file goes before the entries are made from its rows.
+            const IniFile ini = ReadProjectIni(path);
+            photoRows = ReadListSections(ini, kPhotoListName);
+            musicRows = ReadListSections(ini, kMusicListName);
+        }
+        photos.ReplaceEntries(PhotoEntriesOf(std::move(photoRows)));
+        music.ReplaceEntries(MusicEntriesOf(std::move(musicRows)));
     }
     photos.RewriteCountLine();
 }

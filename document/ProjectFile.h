@@ -40,8 +40,8 @@ std::vector<ListRow> ReadListSections(const IniFile& ini, std::string_view listN
 std::vector<ListRow> PhotoRows(const PhotoList& photos);
 std::vector<ListRow> MusicRows(const MusicList& music);
 // Entries from rows; a text a row lacks is empty, the icon follows the path's extension.
-std::vector<PhotoEntry> PhotoEntriesOf(const std::vector<ListRow>& rows);
-std::vector<MusicEntry> MusicEntriesOf(const std::vector<ListRow>& rows);
+std::vector<PhotoEntry> PhotoEntriesOf(std::vector<ListRow> rows);
+std::vector<MusicEntry> MusicEntriesOf(std::vector<ListRow> rows);
 
 // The INI text of the project file at path (UTF-8, or GBK when it is not UTF-8), or an empty
 // one when the file does not exist. Throws std::runtime_error naming a file that exists but

@@ -36,7 +36,9 @@ int32_t WholeNumberOf(std::string_view text)
 {
     if (auto value = parseWholeNumber(text))
         return *value;
-    throw std::runtime_error("'" + std::string(text) + "' 并非有效的整数值");
+    std::string message;
+    message.append("'").append(text).append("' 并非有效的整数值");
+    throw std::runtime_error(message);
 }
 
 bool IsWholeNumber(std::string_view text)

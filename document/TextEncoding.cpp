@@ -105,12 +105,12 @@ std::string GbkToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string DecodeProjectText(std::string_view bytes)
+std::string DecodeProjectText(std::string bytes)
 {
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        bytes.remove_prefix(kByteOrderMark.size());
+    if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.erase(0, kByteOrderMark.size());
     if (IsValidUtf8(bytes))
-        return std::string(bytes);
+        return bytes;
     return GbkToUtf8(bytes);
 }
 

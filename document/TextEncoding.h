@@ -13,7 +13,7 @@ bool IsValidUtf8(std::string_view bytes);
 
 // The text of a project file as UTF-8: UTF-8 as it stands (a leading byte-order mark
 // dropped), anything else decoded as GBK, with U+FFFD for each byte that is not GBK.
-std::string DecodeProjectText(std::string_view bytes);
+std::string DecodeProjectText(std::string bytes);
 
 // GBK bytes as UTF-8, with U+FFFD for each byte that does not start a GBK character.
 std::string GbkToUtf8(std::string_view bytes);

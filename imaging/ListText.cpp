@@ -32,7 +32,10 @@ std::string twoDecimals(int64_t h)
 
 std::string twoDigits(uint64_t v)
 {
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    std::string text;
+    if (v < 10)
+        text += '0';
+    return text.append(std::to_string(v));
 }
 
 // Closes the descriptor on every way out.

@@ -166,7 +166,7 @@ TEST(PhotoListMove, SwapsNeighboursAndKeepsTheMovedEntrySelected)
     for (const auto& c : cases) {
         PhotoList list;
         for (size_t i = 0; i < c.count; ++i)
-            list.AddFiles({"/" + std::to_string(i) + ".jpg"});
+            list.AddFiles({std::string("/").append(std::to_string(i)).append(".jpg")});
         list.Select(c.selected);
         EXPECT_EQ(c.up ? list.MoveUp() : list.MoveDown(), c.moves);
         EXPECT_EQ(paths(list), c.after);
@@ -264,7 +264,7 @@ TEST(PhotoListRotate, HandEditedTexts)
             list.Rotate(c.degrees);
             ADD_FAILURE() << "no error for " << c.before;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.before) + "' 并非有效的整数值");
+            EXPECT_EQ(std::string(e.what()), std::string("'").append(c.before).append("' 并非有效的整数值"));
         }
         EXPECT_EQ(list[0].RotationText, c.before);
     }
