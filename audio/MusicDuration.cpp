@@ -5,6 +5,8 @@
 #include "imaging/ListText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +14,8 @@
 extern "C" {
 #include <libavutil/dict.h>
 }
+
+#include <sys/stat.h>
 
 namespace audio {
 namespace {
@@ -60,6 +64,12 @@ int64_t durationOf(AVFormatContext* format)
 
 int32_t ReadMusicDurationSeconds(const std::string& path)
 {
+    // Pipes and devices would keep the demuxer waiting or reading without end.
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0)
+        throw std::runtime_error(path + ": cannot read music file: " + std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error(path + ": cannot read music file: not a regular file");
     av::InputFormatPtr format = openMusicFile(path);
     av::check(avformat_find_stream_info(format.get(), nullptr), path + ": cannot read music file");
     const int64_t duration = durationOf(format.get());

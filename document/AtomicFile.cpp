@@ -94,7 +94,7 @@ void writeAll(int fd, std::string_view content, const std::string& path)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a pipe must not block
     if (fd < 0)
         fail(path, "cannot open file", errno);
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
@@ -103,8 +103,10 @@ std::string ReadWholeFile(const std::string& path)
         fail(path, "cannot read file", errno);
     if (S_ISDIR(info.st_mode))
         fail(path, "cannot read file", EISDIR);
+    if (!S_ISREG(info.st_mode)) // a pipe or a device could be read without end
+        throw std::runtime_error(path + ": cannot read file: not a regular file");
     std::string content;
-    content.reserve(S_ISREG(info.st_mode) ? size_t(info.st_size) : 0);
+    content.reserve(size_t(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -62,7 +62,8 @@ std::string ByteSizeText(int64_t n)
 
 std::string FileSizeText(const std::string& path)
 {
-    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so that a named pipe chosen by mistake does not wait for a writer.
+    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
         throw std::runtime_error(path + ": cannot open file: " + std::strerror(errno));
     struct stat info{};

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using document::MusicEntry;
@@ -83,6 +85,16 @@ TEST_F(MusicListTest, AFileThatCannotBeOpenedIsNamedAndTheOthersAreStillAdded)
             << message;
     }
     EXPECT_EQ(paths(list), (std::vector<std::string>{wav, mp3}));
+}
+
+TEST_F(MusicListTest, APipeNamedLikeMusicDoesNotHangTheCommand)
+{
+    const std::string pipe = dir.file("radio.mp3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    MusicList list;
+    list.AddFiles({pipe});
+    ASSERT_EQ(list.Count(), 1u);
+    EXPECT_EQ(list[0], (MusicEntry{pipe, "MP3", "0Byte", "00:00:00"}));
 }
 
 TEST_F(MusicListTest, RemoveClearAndMove)

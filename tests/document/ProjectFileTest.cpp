@@ -8,6 +8,8 @@
 
 #include <random>
 
+#include <sys/stat.h>
+
 namespace {
 
 using document::MusicEntry;
@@ -229,16 +231,20 @@ TEST(ProjectFile, LargeFilesAreReadInOnePass)
     EXPECT_EQ(longLine.music[0].Path.size(), size_t(32 << 20));
 }
 
-TEST(ProjectFile, AnUnreadableProjectIsNamed)
+TEST(ProjectFile, AnUnreadableProjectIsNamedAndTheListsStay)
 {
     TempDir dir;
+    const std::string pipe = dir.file("pipe.vlt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     Opened o;
     o.photos.AddFiles({"/keep.jpg"});
-    try {
-        document::OpenProject(dir.path().string(), o.photos, o.music); // a folder
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).find(dir.path().string() + ": cannot"), 0u) << e.what();
+    for (const std::string& path : {dir.path().string(), pipe}) { // a folder, a pipe with no writer
+        try {
+            document::OpenProject(path, o.photos, o.music);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).find(path + ": cannot read file"), 0u) << e.what();
+        }
     }
     EXPECT_EQ(o.photos.Count(), 1u);
 }
