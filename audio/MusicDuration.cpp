@@ -51,7 +51,8 @@ int64_t durationOf(AVFormatContext* format)
     int64_t longest = AV_NOPTS_VALUE;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVStream* stream = format->streams[i];
-        if (stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO || stream->duration == AV_NOPTS_VALUE)
+        if (stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO
+            || stream->duration == AV_NOPTS_VALUE)
             continue;
         const int64_t d = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
         if (d > longest)
@@ -65,7 +66,7 @@ int64_t durationOf(AVFormatContext* format)
 int32_t ReadMusicDurationSeconds(const std::string& path)
 {
     // Pipes and devices would keep the demuxer waiting or reading without end.
-    struct stat info{};
+    struct stat info = {};
     if (::stat(path.c_str(), &info) != 0)
         throw std::runtime_error(path + ": cannot read music file: " + std::strerror(errno));
     if (!S_ISREG(info.st_mode))
@@ -90,7 +91,8 @@ int32_t MusicDurationSeconds(const std::string& path)
 
 std::string PlayTimeText(int64_t seconds)
 {
-    const int64_t clamped = std::clamp<int64_t>(seconds, 0, std::numeric_limits<int64_t>::max() / 25);
+    const int64_t clamped
+        = std::clamp<int64_t>(seconds, 0, std::numeric_limits<int64_t>::max() / 25);
     const std::string text = imaging::FrameTimeText(uint64_t(clamped) * 25);
     return text.substr(0, text.size() - 3); // the ".ff" part is always ".00" here
 }

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 fs::path benchFolder()
 {
     static const fs::path folder = [] {
-        fs::path p = fs::temp_directory_path() / ("veltrano-document-bench-" + std::to_string(::getpid()));
+        fs::path p
+            = fs::temp_directory_path() / ("veltrano-document-bench-" + std::to_string(::getpid()));
         fs::create_directories(p);
         return p;
     }();
@@ -45,7 +46,8 @@ document::MusicList largeMusicList()
 {
     std::vector<document::MusicEntry> entries;
     for (int i = 0; i < 1000; ++i)
-        entries.push_back({"/home/lin/音乐/歌曲 " + std::to_string(i) + ".mp3", "MP3", "3.52MB", "00:03:41"});
+        entries.push_back(
+            {"/home/lin/音乐/歌曲 " + std::to_string(i) + ".mp3", "MP3", "3.52MB", "00:03:41"});
     document::MusicList list;
     list.ReplaceEntries(std::move(entries));
     return list;

@@ -71,7 +71,8 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
     std::vector<std::string> out;
     out.reserve(paths.size());
     for (const std::string& path : paths)
-        out.push_back(path.empty() || path[0] == '/' ? path : std::filesystem::absolute(path).string());
+        out.push_back(path.empty() || path[0] == '/' ? path
+                                                     : std::filesystem::absolute(path).string());
     return out;
 }
 
@@ -168,7 +169,7 @@ int showProject(const std::vector<std::string>& args)
     if (a.positional().size() != 1)
         throw UsageError("give exactly one project file to show");
     const std::string& path = a.positional()[0];
-    struct stat info{};
+    struct stat info = {};
     if (::stat(path.c_str(), &info) != 0)
         throw std::runtime_error(path + ": no such project file");
 

@@ -74,7 +74,8 @@ std::string PrintablePath(std::string_view path)
             i += length;
         } else {
             char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
+            std::snprintf(escape, sizeof escape, "\\x%02X",
+                          unsigned(static_cast<unsigned char>(c)));
             out += escape;
             ++i;
         }

@@ -69,7 +69,7 @@ TempFile::TempFile(const std::string& folder, const std::string& shownPath)
 // The file a save writes: the target of a symbolic link, else path itself.
 std::string resolveTarget(const std::string& path)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return path;
     char resolved[PATH_MAX];
@@ -97,8 +97,12 @@ std::string ReadWholeFile(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a pipe must not block
     if (fd < 0)
         fail(path, "cannot open file", errno);
-    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
-    struct stat info{};
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0)
         fail(path, "cannot read file", errno);
     if (S_ISDIR(info.st_mode))
@@ -123,7 +127,7 @@ std::string ReadWholeFile(const std::string& path)
 void ReplaceFileContent(const std::string& path, std::string_view content)
 {
     const std::string target = resolveTarget(path);
-    struct stat old{};
+    struct stat old = {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         fail(path, "cannot save", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);

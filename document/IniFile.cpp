@@ -59,8 +59,9 @@ IniLine makeLine(std::string_view text)
 bool SameIniKey(std::string_view a, std::string_view b)
 {
     auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; };
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return fold(x) == fold(y);
+           });
 }
 
 IniFile IniFile::Parse(std::string text)
@@ -162,7 +163,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
 void IniFile::EraseSectionsWithPrefix(std::string_view prefix)
 {
-    auto matches = [&](const IniSection& s) { return s.name.compare(0, prefix.size(), prefix) == 0; };
+    auto matches
+        = [&](const IniSection& s) { return s.name.compare(0, prefix.size(), prefix) == 0; };
     const auto removed = std::remove_if(sections_.begin(), sections_.end(), matches);
     if (removed == sections_.end())
         return;

@@ -24,8 +24,8 @@ namespace document {
 
 struct IniLine
 {
-    std::string_view text;   // the whole line, without its line break
-    uint32_t keyBegin = 0;   // the trimmed key name is text[keyBegin, keyEnd)
+    std::string_view text; // the whole line, without its line break
+    uint32_t keyBegin = 0; // the trimmed key name is text[keyBegin, keyEnd)
     uint32_t keyEnd = 0;
     uint32_t valueStart = 0; // where the value starts in text; 0 for a line that is no key
 
@@ -76,7 +76,7 @@ private:
 
     std::unique_ptr<std::string> text_;               // the parsed text
     std::vector<std::unique_ptr<std::string>> owned_; // lines written since
-    std::vector<IniLine> preamble_;                    // lines before the first section header
+    std::vector<IniLine> preamble_;                   // lines before the first section header
     std::vector<IniSection> sections_;
     // Name -> index of its first section, built when first needed (reading a whole file
     // section by section needs none).

@@ -12,8 +12,8 @@ struct IconOfExtension
 };
 
 constexpr IconOfExtension kPhotoTypes[] = {
-    {".BMP", 0}, {".GIF", 1}, {".JPG", 2}, {".JPEG", 2}, {".JPE", 2},
-    {".TIF", 3}, {".TIFF", 3}, {".PNG", 4},
+    {".BMP", 0}, {".GIF", 1}, {".JPG", 2},  {".JPEG", 2},
+    {".JPE", 2}, {".TIF", 3}, {".TIFF", 3}, {".PNG", 4},
 };
 
 } // namespace

@@ -21,7 +21,7 @@ std::string takeText(ListRow& row, size_t index)
 
 bool fileExists(const std::string& path)
 {
-    struct stat info{};
+    struct stat info = {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
@@ -86,8 +86,8 @@ std::vector<PhotoEntry> PhotoEntriesOf(std::vector<ListRow> rows)
     entries.reserve(rows.size());
     for (ListRow& row : rows) {
         const int icon = TypeIconOfPath(row.Caption);
-        entries.push_back({std::move(row.Caption), takeText(row, 0), takeText(row, 1),
-                           takeText(row, 2), icon});
+        entries.push_back(
+            {std::move(row.Caption), takeText(row, 0), takeText(row, 1), takeText(row, 2), icon});
     }
     return entries;
 }
@@ -97,7 +97,8 @@ std::vector<MusicEntry> MusicEntriesOf(std::vector<ListRow> rows)
     std::vector<MusicEntry> entries;
     entries.reserve(rows.size());
     for (ListRow& row : rows)
-        entries.push_back({std::move(row.Caption), takeText(row, 0), takeText(row, 1), takeText(row, 2)});
+        entries.push_back(
+            {std::move(row.Caption), takeText(row, 0), takeText(row, 1), takeText(row, 2)});
     return entries;
 }
 

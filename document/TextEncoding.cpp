@@ -49,7 +49,8 @@ size_t utf8SequenceLength(std::string_view bytes, size_t i)
 struct IconvHandle
 {
     iconv_t cd;
-    IconvHandle(const char* to, const char* from) : cd(iconv_open(to, from))
+    IconvHandle(const char* to, const char* from)
+        : cd(iconv_open(to, from))
     {
         if (cd == iconv_t(-1))
             throw std::runtime_error(std::string("the character set ") + from

@@ -66,7 +66,7 @@ std::string FileSizeText(const std::string& path)
     FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0)
         throw std::runtime_error(path + ": cannot open file: " + std::strerror(errno));
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(file.fd, &info) != 0)
         throw std::runtime_error(path + ": cannot read file size: " + std::strerror(errno));
     return ByteSizeText(int64_t(info.st_size));

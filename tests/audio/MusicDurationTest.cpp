@@ -14,7 +14,7 @@ using testing_helpers::WriteTone;
 TEST(PlayTimeText, HoursMinutesSeconds)
 {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "00:00:00"},    {59, "00:00:59"},      {3725, "01:02:05"},
+        {0, "00:00:00"},       {59, "00:00:59"}, {3725, "01:02:05"},
         {360000, "100:00:00"}, {-3, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases)
@@ -48,7 +48,8 @@ TEST(MusicDurationSeconds, UnreadableFilesGiveZeroAndTheStrictReadingNamesThem)
 {
     TempDir dir;
     const std::string missing = dir.file("gone.mp3");
-    const std::string text = dir.write("notes.mp3", "these are not the sounds you are looking for\n");
+    const std::string text
+        = dir.write("notes.mp3", "these are not the sounds you are looking for\n");
     for (const std::string& path : {missing, text}) {
         EXPECT_EQ(audio::MusicDurationSeconds(path), 0) << path;
         EXPECT_EQ(audio::MusicDurationText(path), "00:00:00") << path;
@@ -67,8 +68,9 @@ TEST(MusicDurationSeconds, AFileThatOnlyPointsToOtherMediaIsNotFollowed)
     // would be the length of whatever it names.
     TempDir dir;
     WriteTone(dir.file("long.wav"), 4.0, false);
-    const std::string playlist = dir.write("playlist.mp3", "#EXTM3U\n#EXT-X-TARGETDURATION:100\n"
-                                                           "#EXTINF:100.0,\nlong.wav\n#EXT-X-ENDLIST\n");
+    const std::string playlist
+        = dir.write("playlist.mp3", "#EXTM3U\n#EXT-X-TARGETDURATION:100\n"
+                                    "#EXTINF:100.0,\nlong.wav\n#EXT-X-ENDLIST\n");
     const std::string concat = dir.write("concat.mp3", "ffconcat version 1.0\nfile 'long.wav'\n"
                                                        "duration 100\n");
     EXPECT_EQ(audio::MusicDurationSeconds(playlist), 0);

@@ -28,8 +28,9 @@ TEST(IniFile, SerializeKeepsEveryLineAsItStandsWithCrLf)
 
 TEST(IniFile, ReadsSectionsInFileOrderAndKeysWithoutRegardToCase)
 {
-    const IniFile ini = IniFile::Parse("[ Padded ] x\r\nk=1\r\n[B]\r\n  Name  = v=w \r\nname=second\r\n"
-                                       "[abc\r\n[B]\r\nname=third\r\n");
+    const IniFile ini
+        = IniFile::Parse("[ Padded ] x\r\nk=1\r\n[B]\r\n  Name  = v=w \r\nname=second\r\n"
+                         "[abc\r\n[B]\r\nname=third\r\n");
     EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"Padded", "B", "B"}));
     EXPECT_EQ(ini.ReadString("B", "NAME"), " v=w "); // the value as it stands after the first '='
     EXPECT_EQ(ini.ReadString("B", "abc"), std::nullopt);
@@ -46,18 +47,19 @@ TEST(IniFile, WritePutsNewKeysAndSectionsAtTheEndAndUpdatesInPlace)
     ini.WriteString("A", "k3", "=3");  // after the last key, before the blank line
     ini.WriteString("C", "c", "");     // a new section at the end of the file
     ini.WriteString("B", "y", " 2 ");
-    EXPECT_EQ(ini.Serialize(), "[A]\r\nk1=new\r\nk2=2\r\nk3==3\r\n\r\n[B]\r\nx=1\r\ny= 2 \r\n[C]\r\nc=\r\n");
+    EXPECT_EQ(ini.Serialize(),
+              "[A]\r\nk1=new\r\nk2=2\r\nk3==3\r\n\r\n[B]\r\nx=1\r\ny= 2 \r\n[C]\r\nc=\r\n");
     EXPECT_EQ(ini.ReadString("A", "k3"), "=3");
     EXPECT_EQ(ini.ReadString("B", "y"), " 2 ");
 }
 
 TEST(IniFile, EraseByPrefixIsCaseSensitiveAndLeavesTheRest)
 {
-    IniFile ini = IniFile::Parse("[ListView10]\r\na=1\r\n[Keep]\r\nb=2\r\n[listview11]\r\nc=3\r\n"
-                                 "[ListView1]\r\n[ListView\r\n[ListView1Extra]\r\nd=4\r\n[ListView20]\r\ne=5\r\n");
+    IniFile ini = IniFile::Parse(
+        "[ListView10]\r\na=1\r\n[Keep]\r\nb=2\r\n[listview11]\r\nc=3\r\n"
+        "[ListView1]\r\n[ListView\r\n[ListView1Extra]\r\nd=4\r\n[ListView20]\r\ne=5\r\n");
     ini.EraseSectionsWithPrefix("ListView1");
-    EXPECT_EQ(ini.SectionNames(),
-              (std::vector<std::string>{"Keep", "listview11", "ListView20"}));
+    EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"Keep", "listview11", "ListView20"}));
     // The look-up follows the erasure: a section written now is new, at the end.
     ini.WriteString("ListView10", "Caption", "/p.jpg");
     EXPECT_EQ(ini.SectionNames().back(), "ListView10");

@@ -65,8 +65,7 @@ TEST_F(MusicListTest, DuplicatesAndOtherTypesAreSkippedSilently)
     std::filesystem::create_directory(folderWithDot);
     const std::string insideDotFolder = dir.write("music.mp3/readme", "x");
     const std::string text = dir.write("notes.txt", "x");
-    EXPECT_EQ(list.AddFiles({" " + wav, text, insideDotFolder, mp3, mp3}),
-              1u);
+    EXPECT_EQ(list.AddFiles({" " + wav, text, insideDotFolder, mp3, mp3}), 1u);
     EXPECT_EQ(paths(list), (std::vector<std::string>{wav, mp3}));
 }
 

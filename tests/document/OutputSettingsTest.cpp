@@ -40,9 +40,12 @@ TEST(OutputSettings, FrameSizeFollowsFormatAndTvSystem)
         TvSystem system;
         const char* text;
     } table[] = {
-        {DiscFormat::VCD, TvSystem::NTSC, "352 x 240"},  {DiscFormat::VCD, TvSystem::PAL, "352 x 288"},
-        {DiscFormat::SVCD, TvSystem::NTSC, "480 x 480"}, {DiscFormat::SVCD, TvSystem::PAL, "480 x 576"},
-        {DiscFormat::DVD, TvSystem::NTSC, "720 x 480"},  {DiscFormat::DVD, TvSystem::PAL, "720 x 576"},
+        {DiscFormat::VCD, TvSystem::NTSC, "352 x 240"},
+        {DiscFormat::VCD, TvSystem::PAL, "352 x 288"},
+        {DiscFormat::SVCD, TvSystem::NTSC, "480 x 480"},
+        {DiscFormat::SVCD, TvSystem::PAL, "480 x 576"},
+        {DiscFormat::DVD, TvSystem::NTSC, "720 x 480"},
+        {DiscFormat::DVD, TvSystem::PAL, "720 x 576"},
     };
     for (const auto& row : table)
         EXPECT_EQ(document::FrameSizeText(row.format, row.system), row.text);
@@ -61,8 +64,8 @@ TEST(OutputSettings, FrameSizeFollowsFormatAndTvSystem)
 TEST(OutputSettings, SecondsPerPhotoFromTheSpinBox)
 {
     const std::pair<const char*, int> cases[] = {
-        {"5", 5},  {"1", 1},  {"60", 60}, {"0", 1},    {"61", 60},  {"-7", 1},   {"+12", 12},
-        {" 8", 8}, {"", 1},   {"abc", 1}, {"2.5", 1},  {"8 ", 1},   {"99999999999", 1},
+        {"5", 5},  {"1", 1}, {"60", 60}, {"0", 1},   {"61", 60}, {"-7", 1},          {"+12", 12},
+        {" 8", 8}, {"", 1},  {"abc", 1}, {"2.5", 1}, {"8 ", 1},  {"99999999999", 1},
     };
     for (const auto& [text, seconds] : cases)
         EXPECT_EQ(document::SecondsPerPhotoFromText(text), seconds) << '"' << text << '"';
@@ -71,13 +74,10 @@ TEST(OutputSettings, SecondsPerPhotoFromTheSpinBox)
 TEST(OutputSettings, ChosenOutputFileGetsTheMpgExtension)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/video/show", "/video/show.mpg"},
-        {"/video/show.avi", "/video/show.mpg"},
-        {"/video/show.mpg", "/video/show.mpg"},
-        {"/video/my.show.MPEG", "/video/my.show.mpg"},
+        {"/video/show", "/video/show.mpg"},       {"/video/show.avi", "/video/show.mpg"},
+        {"/video/show.mpg", "/video/show.mpg"},   {"/video/my.show.MPEG", "/video/my.show.mpg"},
         {"/video.d/show", "/video.d/show.mpg"}, // a dot in a folder is no extension
-        {"/video/节目 一", "/video/节目 一.mpg"},
-        {"show.", "show.mpg"},
+        {"/video/节目 一", "/video/节目 一.mpg"}, {"show.", "show.mpg"},
     };
     for (const auto& [chosen, result] : cases) {
         OutputSettings s;

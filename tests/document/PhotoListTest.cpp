@@ -37,9 +37,9 @@ TEST(PhotoListAdd, TypeTextAndIconFollowTheExtension)
         const char* type;
         int icon;
     } cases[] = {
-        {"/p/a.bmp", "BMP", 0},  {"/p/b.gif", "GIF", 1},    {"/p/c.jpg", "JPG", 2},
+        {"/p/a.bmp", "BMP", 0},       {"/p/b.gif", "GIF", 1}, {"/p/c.jpg", "JPG", 2},
         {"/p/photo.jpeg", "JPEG", 2}, {"/p/e.Jpe", "JPE", 2}, {"/p/f.tif", "TIF", 3},
-        {"/p/scan.TIFF", "TIFF", 3}, {"/p/h.png", "PNG", 4}, {"/p/x.y/海滩.JPG", "JPG", 2},
+        {"/p/scan.TIFF", "TIFF", 3},  {"/p/h.png", "PNG", 4}, {"/p/x.y/海滩.JPG", "JPG", 2},
     };
     for (const auto& c : cases) {
         PhotoList list = listOf({c.path});
@@ -204,14 +204,15 @@ TEST(PhotoListRotate, FollowsTheTableOfTurns)
         {"180", "90", std::nullopt, std::nullopt},
     };
     for (const auto& row : table) {
-        const std::pair<int, std::optional<std::string>> turns[] = {
-            {-90, row.minus90}, {90, row.plus90}, {180, row.plus180}};
+        const std::pair<int, std::optional<std::string>> turns[]
+            = {{-90, row.minus90}, {90, row.plus90}, {180, row.plus180}};
         for (const auto& [degrees, result] : turns) {
             PhotoList list;
             list.ReplaceEntries({{"/a.jpg", "", "JPG", row.before, 2}});
             list.Select(0);
             EXPECT_EQ(list.Rotate(degrees), result.has_value()) << row.before << " " << degrees;
-            EXPECT_EQ(list[0].RotationText, result.value_or(row.before)) << row.before << " " << degrees;
+            EXPECT_EQ(list[0].RotationText, result.value_or(row.before))
+                << row.before << " " << degrees;
         }
     }
 }
@@ -248,8 +249,10 @@ TEST(PhotoListRotate, HandEditedTexts)
         int degrees;
         const char* after; // nullptr: the integer-conversion error
     } cases[] = {
-        {"abc", 90, nullptr}, {"90.0", 90, nullptr}, {" ", 180, nullptr}, {"99999999999", -90, nullptr},
-        {"+90", -90, "0"},    {" 45", 90, "135"},    {"1000", -90, "910"}, {"-2147483648", 90, "-2147483558"},
+        {"abc", 90, nullptr}, {"90.0", 90, nullptr},
+        {" ", 180, nullptr},  {"99999999999", -90, nullptr},
+        {"+90", -90, "0"},    {" 45", 90, "135"},
+        {"1000", -90, "910"}, {"-2147483648", 90, "-2147483558"},
     };
     for (const auto& c : cases) {
         PhotoList list;
@@ -264,7 +267,8 @@ TEST(PhotoListRotate, HandEditedTexts)
             list.Rotate(c.degrees);
             ADD_FAILURE() << "no error for " << c.before;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("'").append(c.before).append("' 并非有效的整数值"));
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'").append(c.before).append("' 并非有效的整数值"));
         }
         EXPECT_EQ(list[0].RotationText, c.before);
     }

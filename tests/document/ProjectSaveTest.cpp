@@ -83,7 +83,8 @@ int saveIsRefused(const std::string& path)
         return 1;
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
-        return message.rfind(path + ": ", 0) == 0 && message.find("Permission denied") != std::string::npos
+        return message.rfind(path + ": ", 0) == 0
+                       && message.find("Permission denied") != std::string::npos
                    ? 0
                    : 2;
     }
@@ -94,7 +95,9 @@ TEST(ProjectSave, AFullDiskLeavesTheOldFileIntact)
     TempDir dir;
     const std::string path = dir.write("full.vlt", kOldProject);
     // A file size limit makes writes past it fail as a full disk would.
-    struct sigaction ignore{}, previous{};
+    struct sigaction ignore
+    {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &previous);
     rlimit saved{};
@@ -122,12 +125,14 @@ TEST(ProjectSave, AReadOnlyFolderOrFileLeavesTheOldFileIntact)
     const fs::path folder = dir.path() / "readonly";
     fs::create_directory(folder);
     const std::string inReadOnlyFolder = dir.write("readonly/p.vlt", kOldProject);
-    fs::permissions(inReadOnlyFolder, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec
-                                          & ~fs::perms::others_exec);
+    fs::permissions(inReadOnlyFolder, fs::perms::all & ~fs::perms::owner_exec
+                                          & ~fs::perms::group_exec & ~fs::perms::others_exec);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                | fs::perms::group_exec | fs::perms::others_read
+                                | fs::perms::others_exec);
     const std::string readOnlyFile = dir.write("locked.vlt", kOldProject);
-    fs::permissions(readOnlyFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(readOnlyFile,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     EXPECT_EQ(runUnprivileged([&] { return saveIsRefused(inReadOnlyFolder); }), 0);
     EXPECT_EQ(runUnprivileged([&] { return saveIsRefused(readOnlyFile); }), 0);
@@ -161,7 +166,9 @@ TEST(ProjectSave, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt)
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const std::string saved = ReadAll(target);
-    EXPECT_EQ(saved.rfind("[Mine]\r\nkeep=1\r\n[ListView10]\r\nCaption=/photos/新的照片 0.jpg\r\n", 0), 0u)
+    EXPECT_EQ(
+        saved.rfind("[Mine]\r\nkeep=1\r\n[ListView10]\r\nCaption=/photos/新的照片 0.jpg\r\n", 0),
+        0u)
         << saved;
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"link.vlt", "real.vlt"}));
 }

@@ -83,10 +83,10 @@ TEST(FileSizeText, SizeOfAFileAndAnUnreadableOne)
 TEST(FrameTimeText, FieldsAndLongHours)
 {
     const std::pair<uint64_t, const char*> cases[] = {
-        {0, "00:00:00.00"},           {24, "00:00:00.24"},
-        {25, "00:00:01.00"},          {1500, "00:01:00.00"},
-        {90025, "01:00:01.00"},       {2500000, "27:46:40.00"},
-        {9000000, "100:00:00.00"},    {4294967295u, "47721:51:31.20"},
+        {0, "00:00:00.00"},        {24, "00:00:00.24"},
+        {25, "00:00:01.00"},       {1500, "00:01:00.00"},
+        {90025, "01:00:01.00"},    {2500000, "27:46:40.00"},
+        {9000000, "100:00:00.00"}, {4294967295u, "47721:51:31.20"},
     };
     for (const auto& [n, text] : cases)
         EXPECT_EQ(FrameTimeText(n), text) << n;
@@ -103,11 +103,11 @@ TEST(CompareListTexts, FoldsOnlyAsciiLettersAndRanksHighBytesLast)
     const Case cases[] = {
         {"A.JPG", "b.jpg", -1},
         {"photo.JPG", "PHOTO.jpg", 0},
-        {"ab", "abc", -1},          // a prefix ranks first
+        {"ab", "abc", -1}, // a prefix ranks first
         {"", "a", -1},
-        {"[", "a", 1},              // 'a' ranks as 'A' (0x41), below '[' (0x5B)
+        {"[", "a", 1}, // 'a' ranks as 'A' (0x41), below '[' (0x5B)
         {"_x", "Zx", 1},
-        {"z", "\xC3\xA9", -1},      // any byte from 128 up ranks above ASCII
+        {"z", "\xC3\xA9", -1},       // any byte from 128 up ranks above ASCII
         {"\xC3\xA9", "\xC3\x89", 1}, // letters outside a-z are not folded
         {"1024 x 768 像素", "640 x 480 像素", -1},
         {"2.00KB", "512Byte", -1},
@@ -133,7 +133,8 @@ TEST_F(SortByColumnTest, FirstClickDescendsAndEveryClickOnEitherListFlipsTheDire
     std::vector<Row> music = {{{"x.mp3", "MP3"}}, {{"y.wav", "WAV"}}};
 
     imaging::SortByColumn(photos, 0);
-    EXPECT_EQ(sorting_rows::column(photos, 0), (std::vector<std::string>{"C.JPG", "b.jpg", "A.JPG"}));
+    EXPECT_EQ(sorting_rows::column(photos, 0),
+              (std::vector<std::string>{"C.JPG", "b.jpg", "A.JPG"}));
     EXPECT_TRUE(imaging::ListSortAscending);
 
     imaging::SortByColumn(music, 1); // ascending: this click is on the other list
@@ -141,9 +142,11 @@ TEST_F(SortByColumnTest, FirstClickDescendsAndEveryClickOnEitherListFlipsTheDire
     EXPECT_FALSE(imaging::ListSortAscending);
 
     imaging::SortByColumn(photos, 0); // descending again
-    EXPECT_EQ(sorting_rows::column(photos, 0), (std::vector<std::string>{"C.JPG", "b.jpg", "A.JPG"}));
+    EXPECT_EQ(sorting_rows::column(photos, 0),
+              (std::vector<std::string>{"C.JPG", "b.jpg", "A.JPG"}));
     imaging::SortByColumn(photos, 0);
-    EXPECT_EQ(sorting_rows::column(photos, 0), (std::vector<std::string>{"A.JPG", "b.jpg", "C.JPG"}));
+    EXPECT_EQ(sorting_rows::column(photos, 0),
+              (std::vector<std::string>{"A.JPG", "b.jpg", "C.JPG"}));
 }
 
 TEST_F(SortByColumnTest, SortsByTheClickedColumnAndReportsWhereEachRowCameFrom)

@@ -18,7 +18,8 @@ class TempDir
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veltrano-test-XXXXXX").string();
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "veltrano-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;

@@ -32,9 +32,13 @@ inline void fillSine(AVFrame* frame, int64_t firstSample, int rate)
         const double v = 0.3 * std::sin(2 * M_PI * 440.0 * double(firstSample + i) / rate);
         switch (AVSampleFormat(frame->format)) {
         case AV_SAMPLE_FMT_S16:
-        case AV_SAMPLE_FMT_S16P: reinterpret_cast<int16_t*>(frame->data[0])[i] = int16_t(v * 32767); break;
+        case AV_SAMPLE_FMT_S16P:
+            reinterpret_cast<int16_t*>(frame->data[0])[i] = int16_t(v * 32767);
+            break;
         case AV_SAMPLE_FMT_S32:
-        case AV_SAMPLE_FMT_S32P: reinterpret_cast<int32_t*>(frame->data[0])[i] = int32_t(v * 2147483647.0); break;
+        case AV_SAMPLE_FMT_S32P:
+            reinterpret_cast<int32_t*>(frame->data[0])[i] = int32_t(v * 2147483647.0);
+            break;
         case AV_SAMPLE_FMT_FLT:
         case AV_SAMPLE_FMT_FLTP: reinterpret_cast<float*>(frame->data[0])[i] = float(v); break;
         default: throw std::runtime_error("tone: unexpected sample format");
@@ -52,7 +56,8 @@ inline void drain(AVCodecContext* codec, AVFormatContext* out, AVStream* stream)
         av::check(rc, "tone: encoding");
         av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
-        av::check(av_interleaved_write_frame(out, packet.get()), "tone: writing"); // takes the packet's data
+        av::check(av_interleaved_write_frame(out, packet.get()),
+                  "tone: writing"); // takes the packet's data
     }
 }
 
@@ -66,7 +71,8 @@ inline void WriteTone(const std::string& path, double seconds, bool mp3)
     if (!codec)
         throw std::runtime_error("tone: no encoder");
     AVFormatContext* raw = nullptr;
-    av::check(avformat_alloc_output_context2(&raw, nullptr, mp3 ? "mp3" : "wav", path.c_str()), "tone");
+    av::check(avformat_alloc_output_context2(&raw, nullptr, mp3 ? "mp3" : "wav", path.c_str()),
+              "tone");
     OutputPtr out(raw);
     AVStream* stream = avformat_new_stream(out.get(), nullptr);
     av::CodecContextPtr ctx(avcodec_alloc_context3(codec));
