@@ -19,5 +19,6 @@ struct CommandEntry
 int EffectsCommand(const std::vector<std::string>& args);
 int EffectCommand(const std::vector<std::string>& args);
 int GalleryCommand(const std::vector<std::string>& args);
+int ProjectCommand(const std::vector<std::string>& args);
 
 } // namespace cli

@@ -15,6 +15,9 @@ const cli::CommandEntry kCommands[] = {
      "veltrano-cli effect N --progress P --from A.png --to B.png -o OUT.png [--step S] "
      "[--seed K]"},
     {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
+    {"project", cli::ProjectCommand,
+     "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
+     "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
 };
 
 void printUsage(FILE* out)

@@ -1,0 +1,200 @@
+// The project commands: build a project file from photos and music files, and show the
+// lists a project file holds.
+
+#include "Args.h"
+#include "Commands.h"
+
+#include "document/MusicList.h"
+#include "document/PhotoList.h"
+#include "document/ProjectFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace cli {
+namespace {
+
+struct Rotation
+{
+    int photo; // counted from 1
+    int degrees;
+};
+
+bool isOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(uint8_t(arg[1]));
+}
+
+// "--photo a.jpg b.jpg" as "--photo a.jpg --photo b.jpg", so that a list option takes every
+// value up to the next option.
+std::vector<std::string> expandListOptions(const std::vector<std::string>& args)
+{
+    static const std::vector<std::string> listOptions = {"--photo", "--music", "--rotate"};
+    std::vector<std::string> out;
+    std::string current;
+    bool expectingFirst = false;
+    for (const std::string& arg : args) {
+        if (isOption(arg)) {
+            const bool isList = std::count(listOptions.begin(), listOptions.end(), arg) != 0;
+            current = isList ? arg : std::string();
+            expectingFirst = isList;
+        } else if (!current.empty() && !expectingFirst) {
+            out.push_back(current);
+        }
+        if (!isOption(arg))
+            expectingFirst = false;
+        out.push_back(arg);
+    }
+    return out;
+}
+
+Rotation parseRotation(const std::string& text)
+{
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        throw UsageError("--rotate takes N=ANGLE, not \"" + text + "\"");
+    Rotation r{parseInt(text.substr(0, equals), "--rotate N", 1, 1 << 30),
+               parseInt(text.substr(equals + 1), "--rotate ANGLE", -90, 180)};
+    if (r.degrees != -90 && r.degrees != 90 && r.degrees != 180)
+        throw UsageError("--rotate ANGLE must be -90, 90 or 180, not \"" + text + "\"");
+    return r;
+}
+
+// The file dialog of the window hands over full paths; so does the command line, so that the
+// project opens from any working folder.
+std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> out;
+    out.reserve(paths.size());
+    for (const std::string& path : paths)
+        out.push_back(path.empty() || path[0] == '/' ? path
+                                                     : std::filesystem::absolute(path).string());
+    return out;
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (uint8_t(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
+                out += escape;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+void printJson(const document::PhotoList& photos, const document::MusicList& music)
+{
+    std::string out = "{\"photos\": [";
+    for (size_t i = 0; i < photos.Count(); ++i) {
+        const document::PhotoEntry& e = photos[i];
+        out += (i ? ", " : "") + std::string("{\"path\": ") + jsonString(e.Path)
+               + ", \"dimensions\": " + jsonString(e.DimensionsText) + ", \"type\": "
+               + jsonString(e.TypeText) + ", \"rotation\": " + jsonString(e.RotationText) + "}";
+    }
+    out += "], \"music\": [";
+    for (size_t i = 0; i < music.Count(); ++i) {
+        const document::MusicEntry& e = music[i];
+        out += (i ? ", " : "") + std::string("{\"path\": ") + jsonString(e.Path)
+               + ", \"type\": " + jsonString(e.TypeText) + ", \"size\": " + jsonString(e.SizeText)
+               + ", \"duration\": " + jsonString(e.DurationText) + "}";
+    }
+    out += "]}\n";
+    std::fputs(out.c_str(), stdout);
+}
+
+// One line per entry, the texts separated by tabs, under a line of column captions.
+void printText(const document::PhotoList& photos, const document::MusicList& music)
+{
+    std::printf("photos: %zu\n#\t文件名称\t宽／高：\t类型\t旋转\n", photos.Count());
+    for (size_t i = 0; i < photos.Count(); ++i) {
+        const document::PhotoEntry& e = photos[i];
+        std::printf("%zu\t%s\t%s\t%s\t%s\n", i + 1, e.Path.c_str(), e.DimensionsText.c_str(),
+                    e.TypeText.c_str(), e.RotationText.c_str());
+    }
+    std::printf("music: %zu\n#\t文件名称\t类型\t大小\t播放时间 [ hh:mm:ss ]\n", music.Count());
+    for (size_t i = 0; i < music.Count(); ++i) {
+        const document::MusicEntry& e = music[i];
+        std::printf("%zu\t%s\t%s\t%s\t%s\n", i + 1, e.Path.c_str(), e.TypeText.c_str(),
+                    e.SizeText.c_str(), e.DurationText.c_str());
+    }
+}
+
+int createProject(const std::vector<std::string>& args)
+{
+    Args a(expandListOptions(args), {"--photo", "--music", "--rotate"});
+    if (a.positional().size() != 1)
+        throw UsageError("give exactly one project file to create");
+    std::vector<Rotation> rotations;
+    for (const std::string& text : a.values("--rotate"))
+        rotations.push_back(parseRotation(text));
+
+    document::PhotoList photos;
+    document::MusicList music;
+    const size_t photosAdded = photos.AddFiles(fullPaths(a.values("--photo")));
+    const size_t musicAdded = music.AddFiles(fullPaths(a.values("--music")));
+    for (const Rotation& r : rotations) {
+        if (size_t(r.photo) > photos.Count())
+            throw UsageError("--rotate " + std::to_string(r.photo) + ": the project has only "
+                             + std::to_string(photos.Count()) + " photos");
+        photos.Select(size_t(r.photo - 1));
+        photos.Rotate(r.degrees); // a turn past -90 ... 180 is refused, as in the window
+    }
+    const std::string written = document::SaveProject(a.positional()[0], photos, music);
+    std::printf("%s: %zu photos (%zu skipped), %zu music files (%zu skipped)\n", written.c_str(),
+                photos.Count(), a.values("--photo").size() - photosAdded, music.Count(),
+                a.values("--music").size() - musicAdded);
+    return 0;
+}
+
+int showProject(const std::vector<std::string>& args)
+{
+    Args a(args, {}, {"--json"});
+    if (a.positional().size() != 1)
+        throw UsageError("give exactly one project file to show");
+    const std::string& path = a.positional()[0];
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw std::runtime_error(path + ": no such project file");
+
+    document::PhotoList photos;
+    document::MusicList music;
+    document::OpenProject(path, photos, music);
+    if (a.has("--json"))
+        printJson(photos, music);
+    else
+        printText(photos, music);
+    return 0;
+}
+
+} // namespace
+
+int ProjectCommand(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        throw UsageError("give a project command: create or show");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "create")
+        return createProject(rest);
+    if (args[0] == "show")
+        return showProject(rest);
+    throw UsageError("unknown project command \"" + args[0] + "\"");
+}
+
+} // namespace cli

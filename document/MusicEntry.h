@@ -1,0 +1,23 @@
+#pragma once
+
+// One row of the music list: the path and the three texts shown after it.
+
+#include <string>
+#include <string_view>
+
+namespace document {
+
+struct MusicEntry
+{
+    std::string Path;         // as the file dialog returned it
+    std::string TypeText;     // "WAV" or "MP3"
+    std::string SizeText;     // FileSizeText, taken when the file was added
+    std::string DurationText; // MusicDurationText, taken when the file was added
+
+    bool operator==(const MusicEntry&) const = default;
+};
+
+// Column texts for sorting: 0 the path, 1 type, 2 size, 3 play time.
+std::string_view ListColumnText(const MusicEntry& entry, int column);
+
+} // namespace document

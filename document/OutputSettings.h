@@ -1,0 +1,49 @@
+#pragma once
+
+// What a conversion produces: disc format, TV system, seconds per photo and output file.
+// Held by the window's controls from start-up to exit and never stored in a project.
+
+#include <string>
+#include <string_view>
+
+namespace document {
+
+enum class DiscFormat { VCD, SVCD, DVD };
+enum class TvSystem { NTSC, PAL };
+
+struct OutputSettings
+{
+    DiscFormat Format = DiscFormat::VCD;
+    TvSystem System = TvSystem::NTSC;
+    std::string FrameSizeText = "352 x 240";
+    int SecondsPerPhoto = 5;
+    std::string OutputPath; // DefaultOutputPath() at start-up
+
+    // The settings at program start.
+    static OutputSettings Defaults();
+
+    // A format or TV system button was selected: the setting and FrameSizeText follow it.
+    void SelectFormat(DiscFormat format);
+    void SelectTvSystem(TvSystem system);
+
+    // The output-file chooser returned result (the dialog's file name, or the current path
+    // when the user cancelled): a non-empty result becomes the output path with its
+    // extension replaced by ".mpg", or ".mpg" appended.
+    void ChooseOutputFile(std::string_view result);
+};
+
+// The frame size of a profile as "width x height".
+std::string FrameSizeText(DiscFormat format, TvSystem system);
+
+// The seconds per photo as the conversion reads them from the spin box's text: a text that
+// is not a whole number reads as 1; the value is then pulled into 1 ... 60.
+int SecondsPerPhotoFromText(std::string_view text);
+
+// "myphotos.mpg" in the user's home folder, as a full path.
+std::string DefaultOutputPath();
+
+// The folder the output-file dialog opens in: the folder part of the current output path,
+// "/" when the path is empty.
+std::string OutputDialogFolder(std::string_view initial);
+
+} // namespace document

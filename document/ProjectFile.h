@@ -1,0 +1,68 @@
+#pragma once
+
+// The project file (".vlt"): an INI text in which every entry of the photo list and of the
+// music list is one section, "ListView1<i>" and "ListView2<i>", holding the key "Caption"
+// with the path and the keys "SubItem0", "SubItem1", ... with the further texts. Output
+// settings are not stored. Files are written in UTF-8; GBK files of the Windows program are
+// read as well.
+
+#include "IniFile.h"
+#include "MusicList.h"
+#include "PhotoList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace document {
+
+inline constexpr std::string_view kPhotoListName = "ListView1";
+inline constexpr std::string_view kMusicListName = "ListView2";
+
+// One list entry as the project file holds it.
+struct ListRow
+{
+    std::string Caption;
+    std::vector<std::string> SubItems;
+
+    bool operator==(const ListRow&) const = default;
+};
+
+// Erases every section whose name begins with listName, then writes one section per row in
+// order at the end: "Caption", then "SubItem0", "SubItem1", ...
+void WriteListSections(IniFile& ini, std::string_view listName, const std::vector<ListRow>& rows);
+
+// One row for every section whose name begins with listName (case-sensitive), in file order:
+// the value of its "Caption" key (empty when it has none) and the values of all its keys but
+// the first, whatever their names.
+std::vector<ListRow> ReadListSections(const IniFile& ini, std::string_view listName);
+
+std::vector<ListRow> PhotoRows(const PhotoList& photos);
+std::vector<ListRow> MusicRows(const MusicList& music);
+// Entries from rows; a text a row lacks is empty, the icon follows the path's extension.
+std::vector<PhotoEntry> PhotoEntriesOf(std::vector<ListRow> rows);
+std::vector<MusicEntry> MusicEntriesOf(std::vector<ListRow> rows);
+
+// The INI text of the project file at path (UTF-8, or GBK when it is not UTF-8), or an empty
+// one when the file does not exist. Throws std::runtime_error naming a file that exists but
+// cannot be read.
+IniFile ReadProjectIni(const std::string& path);
+
+// The name a save writes: the chosen name with its extension replaced by ".vlt", or ".vlt"
+// appended.
+std::string ProjectFileName(std::string_view chosen);
+
+// The save command: writes both lists into the file chosen (extension replaced by ".vlt"),
+// keeping the other sections it holds, and returns the name written. The whole file is
+// replaced at once, so a failed save leaves it as it was and throws std::runtime_error
+// naming it. The lists are not changed.
+std::string SaveProject(std::string_view chosen, const PhotoList& photos, const MusicList& music);
+
+// The open command: fills both lists from the file (a missing file leaves them unchanged),
+// then rewrites the photo count line.
+void OpenProject(const std::string& path, PhotoList& photos, MusicList& music);
+
+// The new-project command: empties both lists and rewrites the photo count line.
+void NewProject(PhotoList& photos, MusicList& music);
+
+} // namespace document

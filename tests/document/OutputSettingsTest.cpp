@@ -1,0 +1,101 @@
+// The output settings: defaults, frame sizes by format and TV system, seconds per photo and
+// the output-file rule.
+
+#include "document/OutputSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using document::DiscFormat;
+using document::OutputSettings;
+using document::TvSystem;
+
+TEST(OutputSettings, DefaultsAtStartUp)
+{
+    const char* saved = std::getenv("HOME");
+    const std::string savedHome = saved ? saved : "";
+    ::setenv("HOME", "/home/lin", 1);
+    const OutputSettings s = OutputSettings::Defaults();
+    EXPECT_EQ(s.Format, DiscFormat::VCD);
+    EXPECT_EQ(s.System, TvSystem::NTSC);
+    EXPECT_EQ(s.FrameSizeText, "352 x 240");
+    EXPECT_EQ(s.SecondsPerPhoto, 5);
+    EXPECT_EQ(s.OutputPath, "/home/lin/myphotos.mpg");
+    ::setenv("HOME", "/", 1);
+    EXPECT_EQ(document::DefaultOutputPath(), "/myphotos.mpg");
+    if (saved)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
+TEST(OutputSettings, FrameSizeFollowsFormatAndTvSystem)
+{
+    const struct
+    {
+        DiscFormat format;
+        TvSystem system;
+        const char* text;
+    } table[] = {
+        {DiscFormat::VCD, TvSystem::NTSC, "352 x 240"},
+        {DiscFormat::VCD, TvSystem::PAL, "352 x 288"},
+        {DiscFormat::SVCD, TvSystem::NTSC, "480 x 480"},
+        {DiscFormat::SVCD, TvSystem::PAL, "480 x 576"},
+        {DiscFormat::DVD, TvSystem::NTSC, "720 x 480"},
+        {DiscFormat::DVD, TvSystem::PAL, "720 x 576"},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(document::FrameSizeText(row.format, row.system), row.text);
+
+    OutputSettings s;
+    s.SelectTvSystem(TvSystem::PAL);
+    EXPECT_EQ(s.FrameSizeText, "352 x 288");
+    s.SelectFormat(DiscFormat::DVD);
+    EXPECT_EQ(s.FrameSizeText, "720 x 576");
+    s.SelectTvSystem(TvSystem::NTSC);
+    EXPECT_EQ(s.FrameSizeText, "720 x 480");
+    s.SelectFormat(DiscFormat::SVCD);
+    EXPECT_EQ(s.FrameSizeText, "480 x 480");
+}
+
+TEST(OutputSettings, SecondsPerPhotoFromTheSpinBox)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"5", 5},  {"1", 1}, {"60", 60}, {"0", 1},   {"61", 60}, {"-7", 1},          {"+12", 12},
+        {" 8", 8}, {"", 1},  {"abc", 1}, {"2.5", 1}, {"8 ", 1},  {"99999999999", 1},
+    };
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(document::SecondsPerPhotoFromText(text), seconds) << '"' << text << '"';
+}
+
+TEST(OutputSettings, ChosenOutputFileGetsTheMpgExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/video/show", "/video/show.mpg"},       {"/video/show.avi", "/video/show.mpg"},
+        {"/video/show.mpg", "/video/show.mpg"},   {"/video/my.show.MPEG", "/video/my.show.mpg"},
+        {"/video.d/show", "/video.d/show.mpg"}, // a dot in a folder is no extension
+        {"/video/节目 一", "/video/节目 一.mpg"}, {"show.", "show.mpg"},
+    };
+    for (const auto& [chosen, result] : cases) {
+        OutputSettings s;
+        s.OutputPath = "/old.mpg";
+        s.ChooseOutputFile(chosen);
+        EXPECT_EQ(s.OutputPath, result) << chosen;
+    }
+    OutputSettings s;
+    s.OutputPath = "/home/lin/myphotos.mpg";
+    s.ChooseOutputFile(""); // nothing chosen and no fallback: unchanged
+    EXPECT_EQ(s.OutputPath, "/home/lin/myphotos.mpg");
+}
+
+TEST(OutputSettings, DialogOpensInTheFolderOfTheCurrentPath)
+{
+    EXPECT_EQ(document::OutputDialogFolder("/home/lin/myphotos.mpg"), "/home/lin/");
+    EXPECT_EQ(document::OutputDialogFolder(""), "/");
+    EXPECT_EQ(document::OutputDialogFolder("/myphotos.mpg"), "/");
+}
+
+} // namespace
