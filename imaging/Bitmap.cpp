@@ -53,7 +53,7 @@ void Bitmap::assign(const effects::FrameBitmap& picture)
         std::memcpy(bytes_.data(), picture.data(), bytes_.size());
 }
 
-void Bitmap::adoptRows(int width, int height, size_t stride, std::vector<uint8_t>&& bytes)
+void Bitmap::adoptRows(int width, int height, size_t stride, PixelBytes&& bytes)
 {
     bytes_ = std::move(bytes);
     width_ = width;

@@ -4,10 +4,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace imaging {
+
+// An allocator whose resize leaves new elements uninitialised: pixel buffers are written
+// whole right after they are sized, and zeroing 100 MB first would be a wasted pass.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T>
+{
+    template <typename U>
+    struct rebind
+    {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // How the bytes of a bitmap's pixel are laid out. Every photo this program decodes is
 // Bits32 (bytes blue, green, red, unused); the other formats exist so that turning and
@@ -47,7 +78,7 @@ public:
 
     // Takes new pixel rows of the given size (the format is kept); used by the quarter turn
     // once the turned rows are complete, so a failure before leaves the bitmap as it was.
-    void adoptRows(int width, int height, size_t stride, std::vector<uint8_t>&& bytes);
+    void adoptRows(int width, int height, size_t stride, PixelBytes&& bytes);
 
 private:
     int width_ = 0;
@@ -55,7 +86,7 @@ private:
     PixelFormat format_ = PixelFormat::Bits32;
     int bitsPerPixel_ = 32;
     size_t stride_ = 0;
-    std::vector<uint8_t> bytes_;
+    PixelBytes bytes_;
     std::vector<uint32_t> palette_;
 
     friend size_t RowStride(const Bitmap&, int width);

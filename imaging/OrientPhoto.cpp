@@ -24,8 +24,7 @@ void OrientPhoto(Photo& holder, const std::string& rotationText, Bitmap& work)
     const int turns = QuarterTurnsFor(StrToInt(rotationText));
 
     work.assign(holder.pixels());
-    for (int i = 0; i < turns; ++i)
-        RotateQuarterTurn(work);
+    RotateQuarterTurns(work, turns); // one pass, the same pixels as `turns` single turns
 
     const bool sidesSwap = turns % 2 == 1;
     const int width = sidesSwap ? holder.height() : holder.width();

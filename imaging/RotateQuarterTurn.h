@@ -12,4 +12,8 @@ namespace imaging {
 // both cases the bitmap is unchanged.
 void RotateQuarterTurn(Bitmap& bitmap);
 
+// The same as `turns` (taken modulo 4) calls of RotateQuarterTurn, in one pass over the
+// pixels: three anticlockwise turns are done as one clockwise turn, two as a half turn.
+void RotateQuarterTurns(Bitmap& bitmap, int turns);
+
 } // namespace imaging

@@ -126,6 +126,21 @@ TEST(RotateQuarterTurn, TurnsFollowTheirMappings)
         }
 }
 
+TEST(RotateQuarterTurns, OnePassEqualsSingleTurns)
+{
+    for (const FormatCase& c : kFormats)
+        for (int turns = -1; turns <= 5; ++turns) {
+            const Bitmap original = numbered(37, 70, c.format);
+            Bitmap single = original;
+            for (int i = 0; i < ((turns % 4) + 4) % 4; ++i)
+                RotateQuarterTurn(single);
+            Bitmap once = original;
+            RotateQuarterTurns(once, turns);
+            EXPECT_TRUE(samePixels(once, single)) << turns << " turns, bytes " << c.bytes;
+            EXPECT_EQ(once.stride(), single.stride());
+        }
+}
+
 TEST(RotateQuarterTurn, KeepsThePaletteAndRowPadding)
 {
     // 3 pixels of 3 bytes take 9 bytes; rows are padded to 12, and the turned rows of
