@@ -1,5 +1,6 @@
 #include "FrameToPicture.h"
 
+#include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 
 #include <stdexcept>
@@ -25,30 +26,31 @@ AVPixelFormat withoutJpegRange(AVPixelFormat format, bool& fullRange)
     }
 }
 
-void clearFourthByte(uint32_t* pixels, size_t count)
+void copyColours(const uint32_t* __restrict in, uint32_t* __restrict out, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
-        pixels[i] &= 0x00ffffffu;
+        out[i] = in[i] & 0x00ffffffu;
 }
 
-} // namespace
-
-void CompositeOnWhite(uint32_t* pixels, size_t count)
+// Straight (not premultiplied) B, G, R, A pixels over white; out gets B, G, R and 0.
+void compositeOnWhite(const uint32_t* __restrict in, uint32_t* __restrict out, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = pixels[i];
+        const uint32_t p = in[i];
         const uint32_t a = p >> 24;
         if (a == 255) {
-            pixels[i] = p & 0x00ffffffu;
+            out[i] = p & 0x00ffffffu;
             continue;
         }
         const uint32_t white = 255 * (255 - a);
         const uint32_t b = ((p & 0xff) * a + white + 127) / 255;
         const uint32_t g = (((p >> 8) & 0xff) * a + white + 127) / 255;
         const uint32_t r = (((p >> 16) & 0xff) * a + white + 127) / 255;
-        pixels[i] = (r << 16) | (g << 8) | b;
+        out[i] = (r << 16) | (g << 8) | b;
     }
 }
+
+} // namespace
 
 effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path)
 {
@@ -59,9 +61,12 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
         throw std::runtime_error(path + ": the decoder gave no picture");
     const bool alpha = (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
 
+    // Plain flags keep swscale's fast unscaled converters: the exact ones for RGB, palette
+    // and grey input, and for YUV the one that takes each chroma sample for its whole block.
+    // Interpolating chroma here costs more than the rest of the load of a 24-megapixel
+    // photo, and the photo is scaled down with area averaging afterwards anyway.
     av::SwsPtr sws(sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
-                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0,
-                                  SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
+                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0, SWS_BILINEAR,
                                   nullptr, nullptr, nullptr));
     if (!sws)
         throw std::runtime_error(path + ": pixel format " + desc->name + " is not supported");
@@ -72,18 +77,29 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
                                  1 << 16);
     }
 
-    effects::FrameBitmap picture(frame.width, frame.height);
-    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(picture.data()), nullptr, nullptr, nullptr};
-    int dstStride[4] = {frame.width * 4, 0, 0, 0};
-    if (sws_scale(sws.get(), frame.data, frame.linesize, 0, frame.height, dst, dstStride)
+    // swscale's vector converters write whole groups of pixels and need rows padded the way
+    // FFmpeg pads them: they write into an FFmpeg frame, never straight into packed rows.
+    av::FramePtr converted = av::allocFrame();
+    if (!converted)
+        throw std::bad_alloc();
+    converted->width = frame.width;
+    converted->height = frame.height;
+    converted->format = alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0;
+    av::check(av_frame_get_buffer(converted.get(), 0), path);
+    if (sws_scale(sws.get(), frame.data, frame.linesize, 0, frame.height, converted->data,
+                  converted->linesize)
         != frame.height)
         throw std::runtime_error(path + ": cannot convert the picture's colours");
 
-    const size_t count = size_t(frame.width) * size_t(frame.height);
-    if (alpha)
-        CompositeOnWhite(picture.data(), count);
-    else
-        clearFourthByte(picture.data(), count);
+    effects::FrameBitmap picture(frame.width, frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(converted->data[0]
+                                                           + size_t(y) * converted->linesize[0]);
+        if (alpha)
+            compositeOnWhite(in, picture.row(y), size_t(frame.width));
+        else
+            copyColours(in, picture.row(y), size_t(frame.width));
+    }
     return picture;
 }
 

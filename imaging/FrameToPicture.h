@@ -13,8 +13,4 @@ namespace imaging {
 // PNG or GIF show white rather than whatever colour the transparent pixels happen to hold.
 effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path);
 
-// Composites straight (non-premultiplied) B, G, R, A pixels on white in place and clears
-// the fourth byte.
-void CompositeOnWhite(uint32_t* pixels, size_t count);
-
 } // namespace imaging

@@ -172,8 +172,9 @@ TEST(LoadPhoto, SixteenBitBmpColours)
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 32; ++x) {
                 // Row 0 steps red and blue through all 32 levels, row 1 green.
+                const int green = x << (c.greenBits - 5);
                 const uint16_t value = y == 0 ? uint16_t((x << (5 + c.greenBits)) | (31 - x))
-                                              : uint16_t(((x << (c.greenBits - 5)) & ((1 << c.greenBits) - 1)) << 5);
+                                              : uint16_t(green << 5);
                 std::memcpy(frame->data[0] + y * frame->linesize[0] + 2 * x, &value, 2);
             }
         const std::string path = dir.file("sixteen.bmp");
@@ -242,6 +243,22 @@ TEST(LoadPhoto, JpegColourSubsamplingAndCaseOfTheExtension)
         EXPECT_LE(MaxDifference(photo.pixels(), picture), 12) << name;
         EXPECT_LT(MeanDifference(photo.pixels(), picture), 2.5) << name;
     }
+}
+
+TEST(LoadPhoto, JpegOfEveryWidthKeepsItsRightEdge)
+{
+    // Colour converters work on groups of 8 or 16 pixels; widths that are not multiples
+    // of those must still get every pixel converted, and nothing written past the rows.
+    TempDir dir;
+    for (int w = 1; w <= 33; ++w)
+        for (AVPixelFormat format : {AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUVJ444P}) {
+            const FrameBitmap picture(w, 3, Bgr(200, 120, 40));
+            const std::string path = dir.file("narrow.jpg");
+            EncodeToFile(*FrameFromPicture(picture, format), AV_CODEC_ID_MJPEG, path);
+            const Photo photo = ReadPhoto(path);
+            ASSERT_EQ(photo.pixels().width(), w);
+            EXPECT_LE(MaxDifference(photo.pixels(), picture), 6) << "width " << w;
+        }
 }
 
 TEST(LoadPhoto, GreyCmykAndProgressiveJpeg)
