@@ -35,7 +35,8 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
         return Photo(type, std::move(pixels));
     // The full size from the header, if the reduced decode agrees with it.
     int64_t width = size.width, height = size.height;
-    if (pixels.width() != reducedSide(width, level) || pixels.height() != reducedSide(height, level)) {
+    if (pixels.width() != reducedSide(width, level)
+        || pixels.height() != reducedSide(height, level)) {
         width = int64_t(pixels.width()) << level;
         height = int64_t(pixels.height()) << level;
     }

@@ -108,7 +108,8 @@ bool hasSignature(PhotoType type, const uint8_t* p, size_t size)
 {
     switch (type) {
     case PhotoType::Jpeg: return startsWith(p, size, "\xff\xd8\xff", 3);
-    case PhotoType::Gif: return startsWith(p, size, "GIF87a", 6) || startsWith(p, size, "GIF89a", 6);
+    case PhotoType::Gif:
+        return startsWith(p, size, "GIF87a", 6) || startsWith(p, size, "GIF89a", 6);
     case PhotoType::Bitmap: return startsWith(p, size, "BM", 2);
     case PhotoType::Png: return startsWith(p, size, "\x89PNG\r\n\x1a\n", 8);
     case PhotoType::Tiff:

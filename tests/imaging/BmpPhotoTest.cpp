@@ -44,7 +44,8 @@ TEST(BmpPhoto, PaletteDepthsUseTheirPalette)
     const std::vector<uint32_t> two(kColours.begin(), kColours.begin() + 2);
     std::vector<uint32_t> sixteen = kColours;
     sixteen.resize(16, 0x777777);
-    EXPECT_EQ(load(dir, BmpFile(5, 3, 1, 0, two, PackIndices(kBilevel, 1))), expectedFrom(kBilevel));
+    EXPECT_EQ(load(dir, BmpFile(5, 3, 1, 0, two, PackIndices(kBilevel, 1))),
+              expectedFrom(kBilevel));
     EXPECT_EQ(load(dir, BmpFile(5, 3, 4, 0, sixteen, PackIndices(kIndices, 4))),
               expectedFrom(kIndices));
     EXPECT_EQ(load(dir, BmpFile(5, 3, 8, 0, kColours, PackIndices(kIndices, 8))),
@@ -70,7 +71,8 @@ TEST(BmpPhoto, RunLengthEncodedRows)
         3, 0x22, 2, 0x77, 0, 0,               // 2 2 2 7 7
         0, 5, 0x56, 0x70, 0x10, 0, 0, 0,      // absolute 5 6 7 0 1 (3 bytes + pad)
         5, 0x01, 0, 0, 0, 1};                 // 0 1 0 1 0: then end of bitmap
-    const std::vector<std::vector<int>> expected = {{0, 1, 0, 1, 0}, {5, 6, 7, 0, 1}, {2, 2, 2, 7, 7}};
+    const std::vector<std::vector<int>> expected
+        = {{0, 1, 0, 1, 0}, {5, 6, 7, 0, 1}, {2, 2, 2, 7, 7}};
     EXPECT_EQ(load(dir, BmpFile(5, 3, 4, 2, sixteen, rle4)), expectedFrom(expected));
 }
 

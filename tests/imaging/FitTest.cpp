@@ -41,7 +41,8 @@ TEST(CentreRect, PlacesTheFittedPictureInTheFrame)
         {{0, 0, 100, 80}, {0, 0, 165, 133}, {0, 0, 165, 132}},    // odd spare row below
         {{0, 0, 480, 399}, {0, 0, 480, 480}, {0, 40, 480, 439}},
         {{0, 0, 352, 240}, {0, 0, 704, 480}, {0, 0, 704, 480}},   // equal proportions
-        {{5, 5, 15, 10}, {100, 200, 140, 240}, {100, 210, 140, 230}}, // offsets of A ignored, B's kept
+        // Where A lies does not matter; B's corner does.
+        {{5, 5, 15, 10}, {100, 200, 140, 240}, {100, 210, 140, 230}},
         {{0, 0, 720, 0}, {0, 0, 720, 480}, {0, 240, 720, 240}},   // a picture with no rows
         {{0, 0, 0, 0}, {0, 0, 720, 480}, {360, 0, 360, 480}},     // no area: 0 wide, not -1
     };

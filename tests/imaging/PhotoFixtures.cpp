@@ -15,7 +15,8 @@ namespace photo_fixtures {
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrano-photos-XXXXXX").string();
+    std::string pattern
+        = (std::filesystem::temp_directory_path() / "veltrano-photos-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
@@ -334,14 +335,17 @@ void WriteTiff(const std::string& path, const effects::FrameBitmap& picture,
         TIFFSetField(t, TIFFTAG_TILELENGTH, th);
         // Tiles past the picture's edges repeat its edge pixels, as a real writer pads them,
         // so JPEG's colour blocks at the edges do not mix in black.
-        const int pw = int((uint32_t(w) + tw - 1) / tw * tw), ph = int((uint32_t(h) + th - 1) / th * th);
+        const int pw = int((uint32_t(w) + tw - 1) / tw * tw);
+        const int ph = int((uint32_t(h) + th - 1) / th * th);
         effects::FrameBitmap padded(pw, ph);
         for (int y = 0; y < ph; ++y)
             for (int x = 0; x < pw; ++x)
                 padded.setPixel(x, y, picture.pixel(std::min(x, w - 1), std::min(y, h - 1)));
         std::function<uint8_t(int, int)> paddedAlpha;
         if (alphaOf)
-            paddedAlpha = [&](int x, int y) { return alphaOf(std::min(x, w - 1), std::min(y, h - 1)); };
+            paddedAlpha = [&](int x, int y) {
+                return alphaOf(std::min(x, w - 1), std::min(y, h - 1));
+            };
         std::vector<uint8_t> tile(size_t(TIFFTileSize(t)));
         const size_t rowBytes = size_t(TIFFTileRowSize(t));
         for (uint32_t ty = 0; ty < uint32_t(h); ty += th)
