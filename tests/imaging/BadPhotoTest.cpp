@@ -30,7 +30,7 @@ std::vector<uint8_t> pngHeader(uint32_t w, uint32_t h)
     std::vector<uint8_t> chunk = {'I', 'H', 'D', 'R'};
     chunk = concat(chunk, be32(w));
     chunk = concat(chunk, be32(h));
-    chunk.insert(chunk.end(), {8, 2, 0, 0, 0});
+    Append(chunk, {8, 2, 0, 0, 0});
     uint32_t crc = 0xffffffffu;
     for (uint8_t byte : chunk) {
         crc ^= byte;
@@ -63,13 +63,13 @@ std::vector<uint8_t> tiffHeader(uint32_t w, uint32_t h)
     const struct { uint16_t tag, type; uint32_t value; } entries[] = {
         {256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
         {273, 4, 8 + 2 + 9 * 12 + 4}, {277, 3, 1}, {278, 4, h}, {279, 4, 100}};
-    v.insert(v.end(), {9, 0});
+    Append(v, {9, 0});
     for (const auto& e : entries) {
-        v.insert(v.end(), {uint8_t(e.tag), uint8_t(e.tag >> 8), uint8_t(e.type), 0, 1, 0, 0, 0});
-        v.insert(v.end(), {uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16),
-                           uint8_t(e.value >> 24)});
+        Append(v, {uint8_t(e.tag), uint8_t(e.tag >> 8), uint8_t(e.type), 0, 1, 0, 0, 0});
+        Append(v, {uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16),
+                   uint8_t(e.value >> 24)});
     }
-    v.insert(v.end(), {0, 0, 0, 0});
+    Append(v, {0, 0, 0, 0});
     v.resize(v.size() + 100, 0x80);
     return v;
 }

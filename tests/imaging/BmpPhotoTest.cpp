@@ -83,7 +83,7 @@ TEST(BmpPhoto, ThirtyTwoBitsWithAnUnusedFourthByteKeepTheirColours)
     std::vector<uint8_t> pixels;
     for (int i = 0; i < 4; ++i) {
         const uint32_t c = kColours[size_t(i)];
-        pixels.insert(pixels.end(), {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0});
+        Append(pixels, {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), 0});
     }
     FrameBitmap expected(2, 2);
     expected.setPixel(0, 1, kColours[0]); // first stored row is the bottom one
@@ -101,7 +101,7 @@ TEST(BmpPhoto, TopDownRows)
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x)
             pixels.push_back(uint8_t(kIndices[size_t(y)][size_t(x)]));
-        pixels.insert(pixels.end(), {0, 0, 0});
+        Append(pixels, {0, 0, 0});
     }
     EXPECT_EQ(load(dir, BmpFile(5, -3, 8, 0, kColours, pixels)), expectedFrom(kIndices));
 }

@@ -42,6 +42,12 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
+void Append(std::vector<uint8_t>& to, std::initializer_list<uint8_t> bytes)
+{
+    for (uint8_t b : bytes)
+        to.push_back(b);
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

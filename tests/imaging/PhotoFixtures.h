@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ private:
 std::string DataFile(const std::string& name);
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Appends bytes (a loop: g++ 12 warns wrongly about vector::insert of a short list at -O2).
+void Append(std::vector<uint8_t>& to, std::initializer_list<uint8_t> bytes);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
 // A picture with a different colour in every pixel of a small size: blue = x * 7,
