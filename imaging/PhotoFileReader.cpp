@@ -56,7 +56,9 @@ int FileDescriptor::release()
 
 FileDescriptor OpenPhotoFile(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe given a photo's name is refused below instead of
+    // waiting for a writer; reads of regular files are not affected.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0)
         throwErrno(path, "cannot open file", errno);
     regularFileSize(file.get(), path);

@@ -24,7 +24,7 @@ private:
 };
 
 // Opens a photo file for reading. Throws "<path>: cannot open file: <reason>" when it is
-// missing or unreadable, and "<path>: not a regular file" for a folder or a device.
+// missing or unreadable, and "<path>: not a regular file" for a folder, a pipe or a device.
 FileDescriptor OpenPhotoFile(const std::string& path);
 
 // Reads a whole photo file into a packet (with the zero padding FFmpeg's decoders expect).

@@ -27,7 +27,7 @@ void cmykToPicture(const uint16_t* in, int samples, uint32_t* out, uint32_t coun
 void readStrips(const TiffFile& file, int samples, effects::FrameBitmap& picture)
 {
     const tmsize_t rowBytes = TIFFScanlineSize(file.get());
-    if (rowBytes < tmsize_t(picture.width()) * samples * 2)
+    if (rowBytes < tmsize_t(picture.width()) * samples * 2 || rowBytes > kMaxTiffAllocation)
         file.fail("the row size is not valid");
     std::vector<uint16_t> row(size_t(rowBytes) / 2 + 1);
     for (int y = 0; y < picture.height(); ++y) {
@@ -45,7 +45,8 @@ void readTiles(const TiffFile& file, int samples, effects::FrameBitmap& picture)
     if (tileWidth == 0 || tileHeight == 0)
         file.fail("the tile size is missing");
     const tmsize_t tileBytes = TIFFTileSize(file.get());
-    if (tileBytes < tmsize_t(tileWidth) * tileHeight * samples * 2)
+    if (tileBytes < tmsize_t(tileWidth) * tileHeight * samples * 2
+        || tileBytes > kMaxTiffAllocation)
         file.fail("the tile size is not valid");
     std::vector<uint16_t> tile(size_t(tileBytes) / 2 + 1);
     const uint32_t width = uint32_t(picture.width()), height = uint32_t(picture.height());

@@ -14,9 +14,6 @@ struct OptionsFree
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
-// No single buffer libtiff allocates for a damaged file may exceed this.
-constexpr tmsize_t kMaxTiffAllocation = tmsize_t(1) << 30;
-
 int ignoreWarning(TIFF*, void*, const char*, const char*, va_list)
 {
     return 1;

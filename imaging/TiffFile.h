@@ -7,6 +7,9 @@
 
 namespace imaging {
 
+// No single buffer read from a TIFF file, by libtiff or by this program, may exceed this.
+constexpr tmsize_t kMaxTiffAllocation = tmsize_t(1) << 30;
+
 struct TiffCloser
 {
     void operator()(TIFF* tif) const { TIFFClose(tif); }

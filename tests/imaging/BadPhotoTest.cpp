@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace imaging;
 using namespace photo_fixtures;
 using effects::FrameBitmap;
@@ -159,10 +161,12 @@ TEST(BadPhoto, MissingFilesAndFolders)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.file("folder.jpg"));
+    ASSERT_EQ(mkfifo(dir.file("pipe.tif").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {dir.file("missing.jpg"), ": cannot open file: No such file or directory"},
         {dir.file("missing.tif"), ": cannot open file: No such file or directory"},
         {dir.file("folder.jpg"), ": not a regular file"},
+        {dir.file("pipe.tif"), ": not a regular file"}, // and no wait for a writer
     };
     for (const auto& [path, reason] : cases) {
         try {
