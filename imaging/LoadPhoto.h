@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Photo.h"
+
+#include <string>
+
+namespace imaging {
+
+// The frame a photo is going to be fitted into, with its sides in the orientation the
+// photo is stored in (see FitTargetFor). Zero sides: no fitting planned.
+struct FitTarget
+{
+    int width = 0;
+    int height = 0;
+};
+
+// The fit target for a frame of W x H and a photo list rotation text: a photo that will
+// be turned a quarter turn ("-90", "90") is fitted with its sides exchanged.
+FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
+
+// Decodes the photo file at path into the holder; the decoder is chosen by the file name's
+// extension alone (see PhotoTypeOfPath): FFmpeg's decoders for JPEG, GIF (first image),
+// BMP and PNG, libtiff for TIFF. Orientation records inside the file are not applied.
+//
+// With a fit target, a JPEG at least twice the fitted size along both sides is decoded at
+// 1/2, 1/4 or 1/8 of its size (the smallest that is still at least the fitted size); the
+// holder still reports the full size, so ScaleToFit gives exactly the size it would give
+// for a full decode. Other types are always decoded at full size.
+//
+// Failures throw std::runtime_error: "未知图片文件扩展(.<ext>)" for an unknown extension,
+// otherwise a message naming the file and the reason (missing file, not of its type,
+// damaged, picture too large). The holder keeps what it held when anything fails.
+void LoadPhoto(Photo& holder, const std::string& path, FitTarget target = {});
+
+// The same, as a value.
+Photo ReadPhoto(const std::string& path, FitTarget target = {});
+
+// How many halvings a reduced JPEG decode of a w x h photo may take for the target:
+// 0 to 3, the largest n with both sides at least 2^n times the fitted size.
+int ReducedDecodeLevel(int w, int h, FitTarget target);
+
+} // namespace imaging

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Photo.h"
+
+#include <string>
+
+namespace imaging {
+
+// The extension of a path: the text after the last dot of its last component ('/' is the
+// only folder separator), without the dot; empty when the name has no dot.
+std::string FileExtension(const std::string& path);
+
+// The decoder for a photo file, chosen by its extension alone, a-z compared without case:
+// jpg, jpeg, jpe -> Jpeg; gif -> Gif; bmp -> Bitmap; png -> Png; tif, tiff -> Tiff.
+// Any other extension fails with "未知图片文件扩展(.<extension>)".
+PhotoType PhotoTypeOfPath(const std::string& path);
+
+// A short name of the file type for messages: "JPEG", "GIF", "BMP", "PNG", "TIFF".
+const char* PhotoTypeName(PhotoType type);
+
+} // namespace imaging

@@ -1,0 +1,86 @@
+#include "TiffPhoto.h"
+
+#include "PhotoLimits.h"
+#include "TiffCmyk16.h"
+#include "TiffFile.h"
+
+namespace imaging {
+namespace {
+
+// Ends libtiff's RGBA reading state whichever way the read ends.
+class RgbaReader
+{
+public:
+    RgbaReader(const TiffFile& file)
+    {
+        char message[1024] = {};
+        // Stop at the first damaged strip or tile instead of returning a partial picture.
+        if (!TIFFRGBAImageBegin(&image_, file.get(), 1, message))
+            file.fail(message);
+        begun_ = true;
+    }
+    ~RgbaReader()
+    {
+        if (begun_)
+            TIFFRGBAImageEnd(&image_);
+    }
+    RgbaReader(const RgbaReader&) = delete;
+    RgbaReader& operator=(const RgbaReader&) = delete;
+
+    TIFFRGBAImage* operator->() { return &image_; }
+    TIFFRGBAImage* get() { return &image_; }
+
+private:
+    TIFFRGBAImage image_ = {};
+    bool begun_ = false;
+};
+
+bool isCmyk16(TIFF* tif)
+{
+    uint16_t photometric = 0, bits = 0, inkSet = INKSET_CMYK;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inkSet);
+    return photometric == PHOTOMETRIC_SEPARATED && bits == 16 && inkSet == INKSET_CMYK;
+}
+
+// libtiff's raster holds premultiplied R, G, B, A bytes; turns them into B, G, R, 0 over
+// a white background.
+void rasterToPicture(effects::FrameBitmap& picture)
+{
+    uint32_t* p = picture.data();
+    const size_t count = size_t(picture.width()) * size_t(picture.height());
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t abgr = p[i];
+        const uint32_t white = 255 - (abgr >> 24);
+        const uint32_t r = std::min<uint32_t>((abgr & 0xff) + white, 255);
+        const uint32_t g = std::min<uint32_t>(((abgr >> 8) & 0xff) + white, 255);
+        const uint32_t b = std::min<uint32_t>(((abgr >> 16) & 0xff) + white, 255);
+        p[i] = (r << 16) | (g << 8) | b;
+    }
+}
+
+} // namespace
+
+effects::FrameBitmap ReadTiffPhoto(const std::string& path)
+{
+    TiffFile file(path);
+    uint32_t width = 0, height = 0;
+    TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
+    CheckPictureSize(width, height, path);
+
+    if (isCmyk16(file.get())) // libtiff's RGBA reader takes CMYK at 8 bits only
+        return ReadTiffCmyk16(file, width, height);
+
+    RgbaReader reader(file);
+    // Ask for the orientation the rows are stored in, so libtiff flips nothing.
+    reader->req_orientation = reader->orientation;
+    effects::FrameBitmap picture(static_cast<int>(width), static_cast<int>(height));
+    if (!TIFFRGBAImageGet(reader.get(), picture.data(), width, height))
+        file.fail("the picture data is damaged");
+    rasterToPicture(picture);
+    return picture;
+}
+
+} // namespace imaging

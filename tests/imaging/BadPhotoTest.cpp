@@ -1,0 +1,253 @@
+#include "PhotoFixtures.h"
+
+#include "imaging/LoadPhoto.h"
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+using namespace imaging;
+using namespace photo_fixtures;
+using effects::FrameBitmap;
+
+namespace {
+
+std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<uint8_t> be32(uint32_t v)
+{
+    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
+
+// A PNG signature and IHDR chunk (with its CRC) claiming the given size; no picture data.
+std::vector<uint8_t> pngHeader(uint32_t w, uint32_t h)
+{
+    std::vector<uint8_t> chunk = {'I', 'H', 'D', 'R'};
+    chunk = concat(chunk, be32(w));
+    chunk = concat(chunk, be32(h));
+    Append(chunk, {8, 2, 0, 0, 0});
+    uint32_t crc = 0xffffffffu;
+    for (uint8_t byte : chunk) {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    file = concat(file, be32(13));
+    file = concat(file, chunk);
+    return concat(file, be32(~crc));
+}
+
+std::vector<uint8_t> jpegHeader(uint16_t w, uint16_t h)
+{
+    return {0xff, 0xd8, 0xff, 0xe0, 0, 4, 'J', 'F',  // a short APP0 segment first
+            0xff, 0xc0, 0, 11, 8, uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w),
+            1, 1, 0x11, 0};
+}
+
+std::vector<uint8_t> gifHeader(uint16_t w, uint16_t h)
+{
+    return {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h),
+            uint8_t(h >> 8), 0, 0, 0, ';'};
+}
+
+// A little-endian TIFF with one strip of 100 bytes, claiming w x h 8-bit grey pixels.
+std::vector<uint8_t> tiffHeader(uint32_t w, uint32_t h)
+{
+    std::vector<uint8_t> v = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const struct { uint16_t tag, type; uint32_t value; } entries[] = {
+        {256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+        {273, 4, 8 + 2 + 9 * 12 + 4}, {277, 3, 1}, {278, 4, h}, {279, 4, 100}};
+    Append(v, {9, 0});
+    for (const auto& e : entries) {
+        Append(v, {uint8_t(e.tag), uint8_t(e.tag >> 8), uint8_t(e.type), 0, 1, 0, 0, 0});
+        Append(v, {uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16),
+                   uint8_t(e.value >> 24)});
+    }
+    Append(v, {0, 0, 0, 0});
+    v.resize(v.size() + 100, 0x80);
+    return v;
+}
+
+std::vector<uint8_t> encoded(AVCodecID codec, AVPixelFormat format, int w, int h)
+{
+    TempDir dir;
+    EncodeToFile(*FrameFromPicture(Smooth(w, h), format), codec, dir.file("x"));
+    return ReadBytes(dir.file("x"));
+}
+
+std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<uint8_t> tiffBytes(const TiffLayout& layout)
+{
+    TempDir dir;
+    WriteTiff(dir.file("x.tif"), Distinct(64, 40), layout);
+    return ReadBytes(dir.file("x.tif"));
+}
+
+struct BadCase
+{
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* message; // a part of the message after "<path>: "
+};
+
+std::vector<BadCase> badCases()
+{
+    const std::vector<uint8_t> png = encoded(AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24, 64, 40);
+    const std::vector<uint8_t> jpeg = encoded(AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ444P, 64, 40);
+    TiffLayout lzw;
+    lzw.compression = COMPRESSION_LZW;
+    const std::vector<uint8_t> tiff = tiffBytes(TiffLayout{});
+    const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o', '\n'};
+    return {
+        {"empty.png", {}, "not a PNG file"},
+        {"text.bmp", text, "not a BMP file"},
+        {"text.gif", text, "not a GIF file"},
+        {"jpeg.png", jpeg, "not a PNG file"},
+        {"png.jpg", png, "not a JPEG file"},
+        {"png.tif", png, "cannot read TIFF: Not a TIFF"},
+        {"empty.tiff", {}, "cannot read TIFF"},
+        {"truncated.png", cut(png, png.size() / 2), "cannot decode PNG"},
+        {"header-only.png", cut(png, 33), "cannot decode PNG"},
+        {"header-only.jpg", cut(jpeg, 20), "no picture size in the JPEG header"},
+        {"truncated.tif", cut(tiff, tiff.size() - 2000), "cannot read TIFF"},
+        {"truncated-lzw.tif", [&] { auto t = tiffBytes(lzw); return cut(t, t.size() / 2); }(),
+         "cannot read TIFF"},
+        {"huge.png", pngHeader(100000, 100000), "picture size 100000 x 100000 is too large"},
+        {"huge.jpg", jpegHeader(65535, 65535), "picture size 65535 x 65535 is too large"},
+        {"huge.gif", gifHeader(65535, 65535), "picture size 65535 x 65535 is too large"},
+        {"huge.bmp", BmpFile(100000, -100000, 24, 0, {}, {}), "100000 x 100000 is too large"},
+        {"huge.tif", tiffHeader(100000, 100000), "100000 x 100000 is too large"},
+        {"wide.tif", tiffHeader(4'000'000'000u, 1), "4000000000 x 1 is too large"},
+        {"zero.png", pngHeader(0, 10), "picture size 0 x 10 is not valid"},
+        {"zero.gif", gifHeader(0, 0), "picture size 0 x 0 is not valid"},
+    };
+}
+
+} // namespace
+
+TEST(BadPhoto, EndsInAMessageNamingTheFileAndTheReason)
+{
+    TempDir dir;
+    for (const BadCase& c : badCases()) {
+        const std::string path = dir.file(c.name);
+        WriteBytes(path, c.bytes);
+        try {
+            Photo photo = ReadPhoto(path);
+            ADD_FAILURE() << c.name << " was loaded as a " << photo.width() << " x "
+                          << photo.height() << " picture";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos)
+                << c.name << ": " << message;
+        }
+    }
+}
+
+TEST(BadPhoto, MissingFilesAndFolders)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("folder.jpg"));
+    ASSERT_EQ(mkfifo(dir.file("pipe.tif").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("missing.jpg"), ": cannot open file: No such file or directory"},
+        {dir.file("missing.tif"), ": cannot open file: No such file or directory"},
+        {dir.file("folder.jpg"), ": not a regular file"},
+        {dir.file("pipe.tif"), ": not a regular file"}, // and no wait for a writer
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            ReadPhoto(path);
+            ADD_FAILURE() << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), path + reason);
+        }
+    }
+}
+
+TEST(BadPhoto, CutJpegStillShowsItsPicture)
+{
+    // As JPEG viewers do, a file that ends early shows what was decoded (the decoder
+    // fills the rest); only a file without a frame header is refused.
+    TempDir dir;
+    const std::vector<uint8_t> jpeg = encoded(AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ420P, 256, 160);
+    WriteBytes(dir.file("cut.jpg"), cut(jpeg, jpeg.size() * 2 / 3));
+    const Photo photo = ReadPhoto(dir.file("cut.jpg"));
+    EXPECT_EQ(photo.width(), 256);
+    EXPECT_EQ(photo.height(), 160);
+    const FrameBitmap whole = Smooth(256, 160);
+    EXPECT_LE(std::abs(int(Green(photo.pixels().pixel(10, 5))) - Green(whole.pixel(10, 5))), 8);
+}
+
+TEST(BadPhoto, DamagedBytesNeverCrash)
+{
+    // Deterministic byte damage to valid files of every type: each load either gives a
+    // picture or a message naming the file. Run under the sanitizers this also checks
+    // that no decoder reads or writes out of bounds or leaks.
+    TempDir dir;
+    TiffLayout tiles;
+    tiles.tiled = true;
+    tiles.compression = COMPRESSION_ADOBE_DEFLATE;
+    TiffLayout jpegTiff;
+    jpegTiff.compression = COMPRESSION_JPEG;
+    jpegTiff.photometric = PHOTOMETRIC_YCBCR;
+    const std::pair<const char*, std::vector<uint8_t>> originals[] = {
+        {"d.png", encoded(AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24, 40, 30)},
+        {"d.jpg", encoded(AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ420P, 40, 30)},
+        {"d.bmp", encoded(AV_CODEC_ID_BMP, AV_PIX_FMT_BGR24, 40, 30)},
+        {"d.gif", ReadBytes(DataFile("anim.gif"))},
+        {"d.tif", tiffBytes(tiles)},
+        {"e.tif", tiffBytes(jpegTiff)},
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    int loaded = 0, refused = 0;
+    for (const auto& [name, original] : originals) {
+        ASSERT_FALSE(original.empty());
+        for (int round = 0; round < 40; ++round) {
+            std::vector<uint8_t> damaged = original;
+            const int hits = 1 + int(next() % 6);
+            for (int i = 0; i < hits; ++i)
+                damaged[next() % damaged.size()] = uint8_t(next());
+            if (round % 5 == 4)
+                damaged.resize(next() % damaged.size());
+            WriteBytes(dir.file(name), damaged);
+            try {
+                const Photo photo = ReadPhoto(dir.file(name));
+                EXPECT_FALSE(photo.pixels().empty());
+                ++loaded;
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(dir.file(name) + ": ", 0), 0u) << e.what();
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(loaded, 0);
+}
+
+TEST(BadPhoto, FailuresLeaveNoFileOpen)
+{
+    TempDir dir;
+    WriteBytes(dir.file("bad.tif"), {'I', 'I', 42, 0, 0xff, 0xff, 0xff, 0x0f});
+    WriteBytes(dir.file("bad.png"), {'n', 'o'});
+    WriteBytes(dir.file("huge.tif"), tiffHeader(100000, 100000));
+    const int before = OpenDescriptorCount();
+    for (int i = 0; i < 20; ++i)
+        for (const char* name : {"bad.tif", "bad.png", "huge.tif"})
+            EXPECT_THROW(ReadPhoto(dir.file(name)), std::runtime_error);
+    EXPECT_EQ(OpenDescriptorCount(), before);
+}

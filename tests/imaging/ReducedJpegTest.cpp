@@ -1,0 +1,99 @@
+#include "PhotoFixtures.h"
+
+#include "imaging/LoadPhoto.h"
+#include "imaging/OrientPhoto.h"
+#include "imaging/ScaleToFit.h"
+
+#include <gtest/gtest.h>
+
+using namespace imaging;
+using namespace photo_fixtures;
+using effects::FrameBitmap;
+
+TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayTwiceTheFittedSize)
+{
+    struct Case { int w, h; FitTarget target; int level; };
+    const Case cases[] = {
+        {6000, 4000, {720, 480}, 3},  // fitted 720 x 480: 8x is 5760 x 3840
+        {2000, 1500, {352, 240}, 2},  // fitted 320 x 240: 4x fits, 8x does not
+        {1440, 960, {720, 480}, 1},   // exactly twice
+        {1438, 959, {720, 480}, 0},   // fitted 719 x 480: just short of twice the height
+        {750, 625, {480, 480}, 0},
+        {100, 80, {720, 480}, 0},     // small photos grow: never reduced
+        {6000, 4000, {0, 0}, 0},      // no fitting planned
+        {4000, 6000, {480, 720}, 3},  // a portrait photo turned for a landscape frame
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReducedDecodeLevel(c.w, c.h, c.target), c.level)
+            << c.w << "x" << c.h << " for " << c.target.width << "x" << c.target.height;
+}
+
+TEST(FitTargetFor, ExchangesTheSidesForQuarterTurns)
+{
+    struct Case { const char* text; int width, height; };
+    const Case cases[] = {{"", 720, 480},    {"0", 720, 480},  {"180", 720, 480},
+                          {"90", 480, 720},  {"-90", 480, 720}, {"270", 720, 480},
+                          {"abc", 720, 480}};
+    for (const Case& c : cases) {
+        const FitTarget t = FitTargetFor(720, 480, c.text);
+        EXPECT_EQ(t.width, c.width) << c.text;
+        EXPECT_EQ(t.height, c.height) << c.text;
+    }
+}
+
+TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
+{
+    TempDir dir;
+    const std::string path = dir.file("big.jpg");
+    EncodeToFile(*FrameFromPicture(Smooth(2001, 1501), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG,
+                 path);
+
+    Photo full, reduced;
+    LoadPhoto(full, path);
+    LoadPhoto(reduced, path, FitTarget{352, 240});
+    EXPECT_FALSE(full.reduced());
+    ASSERT_TRUE(reduced.reduced());
+    EXPECT_EQ(reduced.width(), 2001);
+    EXPECT_EQ(reduced.height(), 1501);
+    // A quarter, rounded up; the full size still comes from the file's header.
+    EXPECT_EQ(reduced.pixels().width(), 501);
+    EXPECT_EQ(reduced.pixels().height(), 376);
+
+    FrameBitmap fromFull, fromReduced;
+    ScaleToFit(full, fromFull, 352, 240);
+    ScaleToFit(reduced, fromReduced, 352, 240);
+    // 2001 * 240 / 1501 = 319.95, cut to 319.
+    EXPECT_EQ(fromFull.width(), 319);
+    EXPECT_EQ(fromFull.height(), 240);
+    EXPECT_EQ(fromReduced.width(), 319);
+    EXPECT_EQ(fromReduced.height(), 240);
+    EXPECT_LT(MeanDifference(fromReduced, fromFull), 1.5);
+    EXPECT_LE(MaxDifference(fromReduced, fromFull), 8);
+
+    // Turned, the full size turns with the picture and the fit stays exact.
+    Bitmap work;
+    OrientPhoto(reduced, "90", work);
+    EXPECT_EQ(reduced.width(), 1501);
+    EXPECT_EQ(reduced.height(), 2001);
+    EXPECT_EQ(reduced.pixels().width(), 376);
+    ScaleToFit(reduced, fromReduced, 352, 240);
+    EXPECT_EQ(fromReduced.width(), FitSize(1501, 2001, 352, 240).width);
+    EXPECT_EQ(fromReduced.height(), 240);
+}
+
+TEST(ReducedJpeg, OnlyJpegIsReducedAndProgressiveWorks)
+{
+    TempDir dir;
+    const std::string png = dir.file("big.png");
+    EncodeToFile(*FrameFromPicture(Smooth(400, 300), AV_PIX_FMT_RGB24), AV_CODEC_ID_PNG, png);
+    Photo photo;
+    LoadPhoto(photo, png, FitTarget{40, 30});
+    EXPECT_FALSE(photo.reduced());
+
+    LoadPhoto(photo, DataFile("progressive.jpg"), FitTarget{8, 6}); // 64 x 48: an eighth
+    EXPECT_EQ(photo.width(), 64);
+    EXPECT_EQ(photo.pixels().width(), 8);
+    EXPECT_EQ(photo.pixels().height(), 6);
+    EXPECT_GT(Red(photo.pixels().pixel(4, 0)), 200);
+    EXPECT_GT(Blue(photo.pixels().pixel(4, 5)), 200);
+}
