@@ -20,5 +20,7 @@ int EffectsCommand(const std::vector<std::string>& args);
 int EffectCommand(const std::vector<std::string>& args);
 int GalleryCommand(const std::vector<std::string>& args);
 int ProjectCommand(const std::vector<std::string>& args);
+int ConvertCommand(const std::vector<std::string>& args);
+int PlanCommand(const std::vector<std::string>& args);
 
 } // namespace cli

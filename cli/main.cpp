@@ -18,6 +18,12 @@ const cli::CommandEntry kCommands[] = {
     {"project", cli::ProjectCommand,
      "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
      "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
+    {"convert", cli::ConvertCommand,
+     "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg "
+     "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N]"},
+    {"plan", cli::PlanCommand,
+     "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
+     "[--seconds N] [--json]"},
 };
 
 void printUsage(FILE* out)

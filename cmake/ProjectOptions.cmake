@@ -1,6 +1,11 @@
 # Warnings and sanitizers as interface targets that every library and executable links.
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -Wshadow)
+# g++ 12 reports a false -Wrestrict inside libstdc++ for "text" + std::to_string(n) at -O2
+# (GCC bug 105329); it points at no fault of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(project_warnings INTERFACE -Wno-restrict)
+endif()
 
 add_library(project_sanitizers INTERFACE)
 if(VELTRANO_SANITIZERS)

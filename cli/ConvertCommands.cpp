@@ -1,0 +1,77 @@
+// The conversion commands: convert a slideshow to an MPEG file, or show its estimates.
+
+#include "Commands.h"
+#include "ConsoleProgress.h"
+#include "SlideshowArgs.h"
+
+#include "convert/Conversion.h"
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+std::string jsonString(const std::string& s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (uint8_t(c) < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(uint8_t(c)));
+            out += esc;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int ConvertCommand(const std::vector<std::string>& args)
+{
+    SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect"}, {}, true);
+    convert::ConversionOptions options;
+    if (auto seed = a.options.value("--seed"))
+        options.Seed = parseSeed(*seed);
+    options.FixedEffect = a.options.intValue("--effect", 0, 1, 150);
+
+    ConsoleProgress progress(stdout);
+    convert::Conversion conversion(a.input, options, progress);
+    try {
+        conversion.run();
+    } catch (...) {
+        progress.finish();
+        throw;
+    }
+    progress.finish();
+    std::printf("written: %s\n", a.input.OutputPath.c_str());
+    return 0;
+}
+
+int PlanCommand(const std::vector<std::string>& args)
+{
+    SlideshowArgs a = ParseSlideshowArgs(args, {}, {"--json"}, false);
+    const convert::ConversionPlan p = convert::ComputePlan(a.input);
+    const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
+    if (a.options.has("--json")) {
+        std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "
+                    "\"totalFrames\": %d, \"totalSeconds\": %d, \"playTime\": %s, "
+                    "\"expectedSize\": %s, \"expectedBytes\": %lld}\n",
+                    jsonString(p.ProfileName).c_str(), p.FrameWidth, p.FrameHeight,
+                    p.FramesPerPhoto, p.TotalFrames, p.TotalSeconds,
+                    jsonString(p.PlayTimeText).c_str(), jsonString(size).c_str(),
+                    static_cast<long long>(p.ExpectedBytes));
+    } else {
+        std::printf("profile         %s\nframe size      %d x %d\nframes/photo    %d\n"
+                    "total frames    %d\nplay time       %s (%d s)\nexpected size   %s (%lld bytes)\n",
+                    p.ProfileName.c_str(), p.FrameWidth, p.FrameHeight, p.FramesPerPhoto,
+                    p.TotalFrames, p.PlayTimeText.c_str(), p.TotalSeconds, size.c_str(),
+                    static_cast<long long>(p.ExpectedBytes));
+    }
+    return 0;
+}
+
+} // namespace cli

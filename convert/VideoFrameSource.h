@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ConversionJob.h"
+
+namespace convert {
+
+// Reseeds the generator (from the clock, or from the run's seed) and draws the effect of the
+// next transition, 1..150 (or the run's fixed effect).
+void ChooseEffect(ConversionJob& job);
+
+// Loads photo i, turns it by its rotation text, fits it to the frame and draws it centred
+// on black into IncomingFrame.
+void PrepareIncomingFrame(ConversionJob& job, size_t i);
+
+// One stage of the current transition: the effect drawn into DisplayFrame towards
+// IncomingFrame at this progress, with step 10 over the whole frame.
+void DrawTransitionFrame(ConversionJob& job, int progress);
+
+// The video source: draws the next frame (transition, hold or photo change) and answers the
+// encoder's request with it; after the last photo's hold it skips the change frame and
+// finishes.
+void NextVideoFrame(ConversionJob& job, MclSource* source);
+
+} // namespace convert

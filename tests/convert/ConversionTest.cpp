@@ -1,0 +1,157 @@
+#include "convert/Conversion.h"
+
+#include "imaging/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace convert;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts the frames of the video stream of an MPEG file as a player decodes them.
+int decodedFrames(const std::string& path)
+{
+    const std::string command = "ffprobe -v error -count_frames -select_streams v:0 "
+                                "-show_entries stream=nb_read_frames -of csv=p=0 '"
+                                + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    int frames = -1;
+    if (std::fscanf(pipe, "%d", &frames) != 1)
+        frames = -1;
+    pclose(pipe);
+    return frames;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Records what the job reports; can press Stop after a given frame.
+struct Recorder : ConversionObserver
+{
+    Conversion* conversion = nullptr;
+    int stopAfter = -1;
+    int frames = 0;
+    int pumps = 0;
+    ConversionPlan plan;
+    void planShown(const ConversionPlan& p) override { plan = p; }
+    void frameEncoded(const MclImage*, int frameNumber, int) override
+    {
+        frames = frameNumber + 1;
+        if (frameNumber == stopAfter)
+            conversion->stop();
+    }
+    void pumpEvents() override { ++pumps; }
+};
+
+class ConversionRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("veltrano-conversion-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        for (int i = 0; i < 2; ++i) {
+            effects::FrameBitmap photo(64 + 16 * i, 48, 0);
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    photo.row(y)[x] = effects::Bgr(uint8_t(x * 4), uint8_t(y * 5), uint8_t(80 * i));
+            photos.push_back((dir / ("p" + std::to_string(i) + ".png")).string());
+            imaging::WritePng(photo, photos.back());
+        }
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ConversionInput input(const std::string& output) const
+    {
+        ConversionInput in;
+        in.PhotoPaths = photos;
+        in.Format = DiscFormat::VCD;
+        in.Tv = TvSystem::NTSC;
+        in.SecondsPerPhoto = 1;
+        in.OutputPath = (dir / output).string();
+        return in;
+    }
+
+    fs::path dir;
+    std::vector<std::string> photos;
+};
+
+} // namespace
+
+TEST_F(ConversionRun, TwoPhotosGiveExactlyThePlannedFrames)
+{
+    Recorder rec;
+    Conversion conversion(input("two.mpg"), {}, rec);
+    rec.conversion = &conversion;
+    EXPECT_EQ(conversion.run(), MclResult::Finished);
+    EXPECT_EQ(rec.plan.TotalFrames, 160); // 2 x (50 + 30)
+    EXPECT_EQ(rec.plan.PlayTimeText, "00:00:05");
+    EXPECT_EQ(rec.frames, 160);
+    EXPECT_EQ(rec.pumps, 2 * 161); // twice for every frame handed over, the skipped one too
+    EXPECT_FALSE(conversion.running());
+    EXPECT_EQ(decodedFrames((dir / "two.mpg").string()), 160);
+}
+
+TEST_F(ConversionRun, StopGivesAShorterCompleteFile)
+{
+    Recorder rec;
+    rec.stopAfter = 39;
+    Conversion conversion(input("stopped.mpg"), {}, rec);
+    rec.conversion = &conversion;
+    EXPECT_EQ(conversion.run(), MclResult::Aborted);
+    const int frames = decodedFrames((dir / "stopped.mpg").string());
+    EXPECT_GE(frames, 40);
+    EXPECT_LT(frames, 160);
+    conversion.stop(); // after the run: nothing to stop, nothing happens
+}
+
+TEST_F(ConversionRun, UnreadablePhotoEndsTheRunWithItsErrorAndKeepsTheOldFile)
+{
+    const std::string output = (dir / "kept.mpg").string();
+    std::ofstream(output) << "earlier file";
+    ConversionInput in = input("kept.mpg");
+    in.PhotoPaths[1] = (dir / "missing.jpg").string();
+    Recorder rec;
+    Conversion conversion(in, {}, rec);
+    rec.conversion = &conversion;
+    try {
+        conversion.run();
+        FAIL() << "a missing photo must end the run with an error";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.jpg"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(conversion.running());
+    EXPECT_EQ(readAll(output), "earlier file");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().extension(), entry.path() == output ? ".mpg" : ".png")
+            << "left behind: " << entry.path();
+}
+
+TEST_F(ConversionRun, SameSeedSameBytesOtherSeedOtherBytes)
+{
+    ConversionOptions options;
+    options.Seed = 42;
+    Recorder rec;
+    Conversion a(input("a.mpg"), options, rec);
+    a.run();
+    Conversion b(input("b.mpg"), options, rec);
+    b.run();
+    options.Seed = 43;
+    Conversion c(input("c.mpg"), options, rec);
+    c.run();
+    const std::string bytesA = readAll((dir / "a.mpg").string());
+    EXPECT_FALSE(bytesA.empty());
+    EXPECT_EQ(bytesA, readAll((dir / "b.mpg").string()));
+    EXPECT_NE(bytesA, readAll((dir / "c.mpg").string()));
+}
