@@ -1,6 +1,10 @@
 #include "SlideshowArgs.h"
 
+#include "document/ProjectFile.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 
 namespace cli {
 namespace {
@@ -60,14 +64,34 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
 
     SlideshowArgs result{{}, Args(rest, allValueOptions, flags)};
     const Args& o = result.options;
-    if (!o.positional().empty())
-        throw UsageError("unexpected argument \"" + o.positional()[0] + "\"");
-    if (photos.empty())
-        throw UsageError("give the photos with --photo FILE...");
     convert::ConversionInput& in = result.input;
-    in.PhotoPaths = photos;
-    in.RotationTexts.assign(photos.size(), "");
-    in.MusicPaths = music;
+    if (o.positional().size() > 1)
+        throw UsageError("unexpected argument \"" + o.positional()[1] + "\"");
+    if (o.positional().size() == 1) {
+        // A project file: its lists as the open command reads them.
+        if (!photos.empty() || !music.empty())
+            throw UsageError("give either a project file or --photo/--music, not both");
+        const std::string& project = o.positional()[0];
+        if (!std::filesystem::is_regular_file(project))
+            throw std::runtime_error(project + ": no such project file");
+        document::PhotoList photoList;
+        document::MusicList musicList;
+        document::OpenProject(project, photoList, musicList);
+        for (size_t i = 0; i < photoList.Count(); ++i) {
+            in.PhotoPaths.push_back(photoList[i].Path);
+            in.RotationTexts.push_back(photoList[i].RotationText);
+        }
+        for (size_t i = 0; i < musicList.Count(); ++i)
+            in.MusicPaths.push_back(musicList[i].Path);
+        if (in.PhotoPaths.empty())
+            throw std::runtime_error(project + ": the project has no photos");
+    } else {
+        if (photos.empty())
+            throw UsageError("give a project file or the photos with --photo FILE...");
+        in.PhotoPaths = photos;
+        in.RotationTexts.assign(photos.size(), "");
+        in.MusicPaths = music;
+    }
     in.Format = parseFormat(o.value("--format").value_or("vcd"));
     in.Tv = parseTv(o.value("--tv").value_or("ntsc"));
     in.SecondsPerPhoto = o.intValue("--seconds", 5, 1, 60);

@@ -3,6 +3,10 @@
 #include "Args.h"
 #include "Commands.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -24,6 +28,10 @@ const cli::CommandEntry kCommands[] = {
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
      "[--seconds N] [--json]"},
+    {"frame", cli::FrameCommand,
+     "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png "
+     "[--json]"},
+    {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 
 void printUsage(FILE* out)
@@ -41,6 +49,9 @@ int main(int argc, char** argv)
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    // FFmpeg's own chatter (encoder advice, decoder complaints) is not for the user; real
+    // failures reach the user as errors of the command.
+    av_log_set_level(AV_LOG_ERROR);
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0)

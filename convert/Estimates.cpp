@@ -1,22 +1,12 @@
 #include "Estimates.h"
 
+#include "imaging/ListText.h"
+
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
 
 namespace convert {
-namespace {
-
-// "q.cc" for cents = q * 100 + cc.
-std::string twoDecimals(int64_t cents)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%02lld", static_cast<long long>(cents / 100),
-                  static_cast<long long>(cents % 100));
-    return text;
-}
-
-} // namespace
 
 int64_t RoundHalfEven(long double v)
 {
@@ -57,20 +47,9 @@ int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double byt
     return RoundHalfEven(seconds * bytesPerSecond);
 }
 
-std::string SizeText64(int64_t n)
-{
-    if (n < 1024)
-        return std::to_string(n) + "Byte";
-    // n / 1024 and n / 2^20 are exact binary fractions: adding half a cent and truncating
-    // rounds the third decimal half away from zero, exactly.
-    if (n <= 1048576)
-        return twoDecimals((n * 100 + 512) / 1024) + "KB";
-    return twoDecimals((n * 100 + 524288) / 1048576) + "MB";
-}
-
 std::string ExpectedSizeText(int32_t totalFrames, double frameRate, long double bytesPerSecond)
 {
-    return "预期文件大小：" + SizeText64(ExpectedSizeBytes(totalFrames, frameRate, bytesPerSecond));
+    return "预期文件大小：" + imaging::ByteSizeText(ExpectedSizeBytes(totalFrames, frameRate, bytesPerSecond));
 }
 
 } // namespace convert

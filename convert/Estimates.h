@@ -23,8 +23,4 @@ int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double byt
 // "预期文件大小：" and the size as Byte, KB (up to 1048576 bytes) or MB with two decimals.
 std::string ExpectedSizeText(int32_t totalFrames, double frameRate, long double bytesPerSecond);
 
-// A byte count as "512Byte", "1.50KB" or "1.00MB": two decimals, the third rounded half
-// away from zero.
-std::string SizeText64(int64_t bytes);
-
 } // namespace convert

@@ -38,18 +38,12 @@ TEST(Estimates, ExpectedSizeWorkedExamples)
     }
 }
 
-TEST(Estimates, SizeTextThresholdsAndRounding)
+TEST(Estimates, LongSlideshowsPassTwoGigabytes)
 {
-    struct Case { int64_t n; const char* text; };
-    const Case cases[] = {
-        {0, "0Byte"},        {1023, "1023Byte"},       {1024, "1.00KB"},
-        {1152, "1.13KB"},    {1048576, "1024.00KB"},   {1048577, "1.00MB"},
-        {1536, "1.50KB"},    {3221225472LL, "3072.00MB"}, // past 2 GiB stays positive
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SizeText64(c.n), c.text) << c.n;
-    // Long DVD-PAL slideshows pass 2^31 bytes: about 5398 seconds.
-    EXPECT_GT(ExpectedSizeBytes(5400 * 25, 25.0, 397830.5L), 2147483648LL);
+    // DVD-PAL passes 2^31 bytes after about 5398 seconds; the estimate stays positive, in MB.
+    const int64_t bytes = ExpectedSizeBytes(5400 * 25, 25.0, 397830.5L);
+    EXPECT_EQ(bytes, 2148284700LL);
+    EXPECT_EQ(ExpectedSizeText(5400 * 25, 25.0, 397830.5L), "预期文件大小：2048.77MB");
 }
 
 TEST(Estimates, PlayTimeAndTotals)

@@ -1,0 +1,88 @@
+// Commands about single files: the frame a photo leads to, and the texts the lists show.
+
+#include "Args.h"
+#include "Commands.h"
+#include "SlideshowArgs.h"
+
+#include "audio/MusicDuration.h"
+#include "convert/OutputProfile.h"
+#include "convert/PhotoFrame.h"
+#include "imaging/ListText.h"
+#include "imaging/LoadPhoto.h"
+#include "imaging/PhotoFileType.h"
+#include "imaging/PngFile.h"
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+bool hasMusicExtension(const std::string& path)
+{
+    const std::string ext = imaging::FileExtension(path);
+    std::string lower;
+    for (char c : ext)
+        lower += char(std::tolower(uint8_t(c)));
+    return lower == "wav" || lower == "mp3";
+}
+
+} // namespace
+
+int FrameCommand(const std::vector<std::string>& args)
+{
+    Args a(args, {"--format", "--tv", "--rotation", "-o"}, {"--json"});
+    if (a.positional().size() != 1)
+        throw UsageError("give exactly one photo");
+    // The same option parsing as the conversion commands, for the profile.
+    std::vector<std::string> slideshow = {"--photo", a.positional()[0]};
+    for (const char* option : {"--format", "--tv"})
+        if (auto v = a.value(option)) {
+            slideshow.push_back(option);
+            slideshow.push_back(*v);
+        }
+    const convert::ConversionInput in = ParseSlideshowArgs(slideshow, {}, {}, false).input;
+    const convert::OutputProfile& profile = convert::SelectOutputProfile(in.Format, in.Tv);
+
+    imaging::Bitmap work;
+    convert::PhotoFrame frame;
+    convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""),
+                               profile.FrameWidth, profile.FrameHeight, work, frame);
+    imaging::WritePng(frame.Frame, a.required("-o"));
+    const effects::Rect& t = frame.Target;
+    if (a.has("--json"))
+        std::printf("{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": [%d, %d, %d, %d]}\n",
+                    profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
+                    frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
+    else
+        std::printf("%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d)\n",
+                    profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
+                    frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
+    return 0;
+}
+
+int InfoCommand(const std::vector<std::string>& args)
+{
+    Args a(args, {});
+    if (a.positional().empty())
+        throw UsageError("give one or more files");
+    int failures = 0;
+    for (const std::string& path : a.positional()) {
+        try {
+            if (hasMusicExtension(path)) {
+                const int32_t seconds = audio::ReadMusicDurationSeconds(path);
+                std::printf("%s\t%s\t%s\n", path.c_str(), audio::PlayTimeText(seconds).c_str(),
+                            imaging::FileSizeText(path).c_str());
+            } else {
+                const imaging::Photo photo = imaging::ReadPhoto(path);
+                std::printf("%s\t%d x %d 像素\t%s\n", path.c_str(), photo.width(), photo.height(),
+                            imaging::PhotoTypeName(photo.type()));
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "veltrano-cli info: %s\n", e.what());
+            ++failures;
+        }
+    }
+    return failures ? 2 : 0;
+}
+
+} // namespace cli
