@@ -43,7 +43,7 @@ TEST(Estimates, LongSlideshowsPassTwoGigabytes)
     // DVD-PAL passes 2^31 bytes after about 5398 seconds; the estimate stays positive, in MB.
     const int64_t bytes = ExpectedSizeBytes(5400 * 25, 25.0, 397830.5L);
     EXPECT_EQ(bytes, 2148284700LL);
-    EXPECT_EQ(ExpectedSizeText(5400 * 25, 25.0, 397830.5L), "预期文件大小：2048.77MB");
+    EXPECT_EQ(ExpectedSizeText(5400 * 25, 25.0, 397830.5L), "预期文件大小：2048.76MB");
 }
 
 TEST(Estimates, PlayTimeAndTotals)
