@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -208,6 +209,23 @@ TEST_F(PvMp3Playback, FilesThatCannotBeReadPlayNothing)
         EXPECT_EQ(pvGetPosition(), 0.0) << path;
     }
     EXPECT_FALSE(pvPlayMp3(nullptr));
+}
+
+// The window never stops playback before the program ends: leaving main or calling exit while
+// a file plays must end cleanly, the decoding thread joined before the statics go.
+TEST(PvMp3AtExit, ExitWhilePlayingEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScratchFolder dir;
+    const std::string path = dir.file("tone.wav");
+    writeToneWav(path, { .seconds = 5.0 });
+    EXPECT_EXIT(
+        {
+            if (pvPlayMp3(path.c_str()))
+                positionReaches(0.1);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST(PvMp3WithoutInit, EveryCallInitialisesWhatItNeeds)
