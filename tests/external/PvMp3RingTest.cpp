@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -34,12 +35,14 @@ TEST(SampleRing, DeliversEveryFrameOnceInOrderAcrossThreads)
 
     std::vector<int16_t> received;
     std::vector<int16_t> buffer(777 * 2);
-    for (int rounds = 0; received.size() < size_t(total) * 2 && rounds < 10000000; ++rounds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (received.size() < size_t(total) * 2 && std::chrono::steady_clock::now() < limit) {
         const size_t got = ring.pop(buffer.data(), 777);
         received.insert(received.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(got) * 2);
         if (got == 0)
             std::this_thread::yield();
     }
+    ring.cancel(); // releases the producer should the consumer have given up
     producer.join();
     EXPECT_EQ(received, numberedFrames(0, total));
 }
