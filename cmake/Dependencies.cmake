@@ -3,3 +3,6 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
     libavcodec libavformat libavutil libswscale libswresample)
+
+# Audio output for auditioning music (the player layer in external/pvmp3).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
