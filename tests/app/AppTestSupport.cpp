@@ -5,6 +5,8 @@
 #include "app/ListView.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -177,7 +179,10 @@ void Window::click(const char* name) const
         return;
     }
     showPageOf(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // Check boxes and option buttons take clicks on their indicator and caption only.
+    const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void Window::addPhotos(const QStringList& paths) const
