@@ -49,10 +49,9 @@ TAboutForm::TAboutForm(Dialogs& dialogs, QWidget* parent, QString programFolder)
     addLink("lblWebSite", "官网", WebSiteUrl(), 118, 80);
     addLink("lblSupport", "客服", SupportMailUrl(), 117, 99);
 
-    auto* rights = new QLabel(QString::fromUtf8("Copyright © 2024 Veltrano 开发组，保留所有权利。"),
-                              this);
+    auto* rights = new QLabel(QString::fromUtf8("© 2024 Veltrano 开发组 版权所有"), this);
     rights->setObjectName(QStringLiteral("lblRights"));
-    rights->setGeometry(QRect(at(63, 143), QSize(280, 18)));
+    rights->setGeometry(QRect(at(63, 143), QSize(274, 18)));
     addLine(163);
 
     auto* hint = new QLabel(QString::fromUtf8("点击空白处关闭"), this);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 namespace app {
@@ -24,6 +25,8 @@ QString ErrorText(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QString::fromUtf8("内存不足，无法完成此操作。");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

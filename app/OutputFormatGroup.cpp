@@ -6,12 +6,18 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QStyle>
 
 namespace app {
 namespace {
 
 constexpr int kRowHeight = 22;
 constexpr int kRows[] = {22, 54, 86, 118};
+
+int rightOf(const QWidget* widget, int gap)
+{
+    return widget->geometry().right() + 1 + gap;
+}
 
 } // namespace
 
@@ -22,31 +28,32 @@ OutputFormatGroup::OutputFormatGroup(QWidget* parent)
 {
     setObjectName(QStringLiteral("gbOutputFormat"));
 
+    // Each row's controls follow one another at their natural widths.
     rbtToVCD = addChoice("rbtToVCD", "VCD", 10, kRows[0]);
-    rbtToSVCD = addChoice("rbtToSVCD", "SVCD", 60, kRows[0]);
-    rbtToDVD = addChoice("rbtToDVD", "DVD", 116, kRows[0]);
+    rbtToSVCD = addChoice("rbtToSVCD", "SVCD", rightOf(rbtToVCD, 8), kRows[0]);
+    rbtToDVD = addChoice("rbtToDVD", "DVD", rightOf(rbtToSVCD, 8), kRows[0]);
     auto* formats = new QButtonGroup(this);
     for (QRadioButton* button : {rbtToVCD, rbtToSVCD, rbtToDVD})
         formats->addButton(button);
     rbtToVCD->setChecked(true);
 
-    addLabel("TV 制式：", 10, kRows[1], 58);
-    rbtNTSC = addChoice("rbtNTSC", "NTSC", 66, kRows[1]);
-    rbtPAL = addChoice("rbtPAL", "PAL", 118, kRows[1]);
+    QLabel* tv = addLabel("TV 制式：", 10, kRows[1]);
+    rbtNTSC = addChoice("rbtNTSC", "NTSC", rightOf(tv, 2), kRows[1]);
+    rbtPAL = addChoice("rbtPAL", "PAL", rightOf(rbtNTSC, 6), kRows[1]);
     auto* systems = new QButtonGroup(this);
     systems->addButton(rbtNTSC);
     systems->addButton(rbtPAL);
     rbtNTSC->setChecked(true);
 
-    addLabel("宽／高：", 10, kRows[2], 52);
+    QLabel* size = addLabel("宽／高：", 10, kRows[2]);
     edtWidthHeight->setObjectName(QStringLiteral("edtWidthHeight"));
     edtWidthHeight->setEnabled(false);
-    edtWidthHeight->setGeometry(66, kRows[2], 90, kRowHeight);
+    edtWidthHeight->setGeometry(rightOf(size, 4), kRows[2], 90, kRowHeight);
     edtWidthHeight->setText(Q(settings_.FrameSizeText));
 
-    addLabel("每个相片显示", 10, kRows[3], 76);
-    edtShowTime->setGeometry(88, kRows[3], 48, kRowHeight);
-    addLabel("秒", 142, kRows[3], 16);
+    QLabel* show = addLabel("每个相片显示", 10, kRows[3]);
+    edtShowTime->setGeometry(rightOf(show, 4), kRows[3], 48, kRowHeight);
+    addLabel("秒", rightOf(edtShowTime, 6), kRows[3]);
 
     const auto onSelect = [this](QRadioButton* button, void (OutputFormatGroup::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -65,14 +72,19 @@ QRadioButton* OutputFormatGroup::addChoice(const char* name, const char* caption
 {
     auto* button = new QRadioButton(QString::fromUtf8(caption), this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, y, button->sizeHint().width(), kRowHeight);
+    // As wide as the indicator and the caption: three formats share a narrow group.
+    const int width = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+        + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button)
+        + button->fontMetrics().horizontalAdvance(button->text()) + 2;
+    button->setGeometry(x, y, width, kRowHeight);
     return button;
 }
 
-void OutputFormatGroup::addLabel(const char* caption, int x, int y, int width)
+QLabel* OutputFormatGroup::addLabel(const char* caption, int x, int y)
 {
     auto* label = new QLabel(QString::fromUtf8(caption), this);
-    label->setGeometry(x, y, width, kRowHeight);
+    label->setGeometry(x, y, label->sizeHint().width(), kRowHeight);
+    return label;
 }
 
 int OutputFormatGroup::SecondsPerPhoto() const

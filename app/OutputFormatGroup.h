@@ -6,6 +6,7 @@
 #include "document/OutputSettings.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -33,7 +34,7 @@ public:
 
 private:
     QRadioButton* addChoice(const char* name, const char* caption, int x, int y);
-    void addLabel(const char* caption, int x, int y, int width);
+    QLabel* addLabel(const char* caption, int x, int y);
     void selectFormat(document::DiscFormat format);
 
     document::OutputSettings settings_;

@@ -39,6 +39,16 @@ QtDialogs::QtDialogs(QWidget* owner)
     : owner_(owner)
 {}
 
+namespace {
+
+// Roomier than Qt's default, so that the columns of names, sizes and dates show whole.
+void sizeFileDialog(QFileDialog& dialog)
+{
+    dialog.resize(760, 480);
+}
+
+} // namespace
+
 QString QtDialogs::startFolder(const FileDialogRequest& request) const
 {
     if (!request.folder.isEmpty())
@@ -57,6 +67,7 @@ QStringList QtDialogs::openFiles(const FileDialogRequest& request)
     QFileDialog dialog(owner_, request.title, startFolder(request));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    sizeFileDialog(dialog);
     dialog.setNameFilters(request.filters);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -71,6 +82,7 @@ QString QtDialogs::openFile(const FileDialogRequest& request)
     QFileDialog dialog(owner_, request.title, startFolder(request));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    sizeFileDialog(dialog);
     dialog.setNameFilters(request.filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -84,6 +96,7 @@ QString QtDialogs::saveFile(const FileDialogRequest& request)
     QFileDialog dialog(owner_, request.title, startFolder(request));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    sizeFileDialog(dialog);
     dialog.setNameFilters(request.filters);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);

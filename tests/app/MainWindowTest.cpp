@@ -131,6 +131,21 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
                      qPrintable(child->objectName() + QLatin1String(" leaves ") + region));
         }
     }
+    // The controls of a group or bar do not overlap one another.
+    for (const char* region : {"gbOutputFile", "gbOutputFormat", "Panel2", "Panel3"}) {
+        const QList<QWidget*> controls
+            = w.find(region)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                if (!controls[i]->isVisible() || !controls[j]->isVisible())
+                    continue;
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()
+                                    + " " + controls[i]->metaObject()->className() + " "
+                                    + controls[j]->metaObject()->className()));
+            }
+        }
+    }
 }
 
 void MainWindowTest::captionsAndHints()
@@ -491,10 +506,14 @@ void MainWindowTest::helpAndLinks()
     writeFile(help, "<html></html>");
     w.action("M_Help")->trigger();
     w.click("btnHelp");
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QTest::keyClick(w.form.get(), Qt::Key_F1);
     w.action("M_WebSite")->trigger();
     w.action("M_Support")->trigger();
     const std::vector<QUrl> expected = {QUrl::fromLocalFile(help), QUrl::fromLocalFile(help),
-                                        app::WebSiteUrl(), app::SupportMailUrl()};
+                                        QUrl::fromLocalFile(help), app::WebSiteUrl(),
+                                        app::SupportMailUrl()};
     QCOMPARE(w.dialogs->openedUrls, expected);
 }
 
