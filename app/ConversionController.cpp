@@ -34,6 +34,7 @@ void ConversionController::Run(convert::ConversionInput input)
 {
     photoPaths_ = input.PhotoPaths;
     warnings_.clear();
+    closing_ = false;
     host_.LockForConversion();
     QString error;
     try {

@@ -44,8 +44,8 @@ public:
     // Asks a running conversion to stop; nothing happens when none runs.
     void Stop();
     bool Running() const { return conversion_ && conversion_->running(); }
-    // The window is closing: a run that ends now ends without a message.
-    void SetClosing() { closing_ = true; }
+    // The window is closing: the running conversion ends without a message.
+    void SetClosing() { closing_ = Running(); }
 
     // The photo paths of the last run, in list order.
     const std::vector<std::string>& PhotoPaths() const { return photoPaths_; }

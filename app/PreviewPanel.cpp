@@ -8,7 +8,10 @@
 #include "effects/Random.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/OrientPhoto.h"
+#include "imaging/ScaleToFit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace app {
@@ -17,6 +20,19 @@ namespace {
 constexpr int kBevel = 2;
 
 } // namespace
+
+effects::FrameBitmap ShowPicture(const imaging::Photo& photo, int64_t maxPixels)
+{
+    const effects::FrameBitmap& pixels = photo.pixels();
+    const int64_t area = int64_t(pixels.width()) * pixels.height();
+    if (area <= maxPixels)
+        return pixels;
+    const double factor = std::sqrt(double(maxPixels) / double(area));
+    effects::FrameBitmap reduced;
+    imaging::ScaleToFit(photo, reduced, std::max(1, int(pixels.width() * factor)),
+                        std::max(1, int(pixels.height() * factor)));
+    return reduced;
+}
 
 std::string DimensionsTextOf(const imaging::Photo& photo)
 {
@@ -79,7 +95,7 @@ void PreviewPanel::PreviewSelectedPhoto(document::PhotoList& photos)
     settings.Step = 10;
     settings.Delay = 2;
     settings.Threaded = false;
-    PhotoShow->Assign(Image1.pixels());
+    PhotoShow->Assign(ShowPicture(Image1));
 
     photos.SetDimensionsText(*selected, DimensionsTextOf(Image1));
     emit dimensionsWritten(*selected);

@@ -5,6 +5,9 @@
 
 #include "imaging/Photo.h"
 
+#include <cstdint>
+#include <string>
+
 #include <QCheckBox>
 #include <QFrame>
 
@@ -54,6 +57,14 @@ private:
     ConversionPreview* Image2;
     QCheckBox* chkPreview;
 };
+
+// The show draws its stages at the photo's own size, which for a very large picture would
+// take several working copies of gigabytes: beyond this many pixels it animates a copy
+// reduced to about this size instead (the area shows 165 x 133 pixels either way).
+constexpr int64_t kMaxShowPixels = 50'000'000;
+
+// The picture a show of the photo animates: its pixels, or a reduced copy of a very large one.
+effects::FrameBitmap ShowPicture(const imaging::Photo& photo, int64_t maxPixels = kMaxShowPixels);
 
 // "<width> x <height> 像素".
 std::string DimensionsTextOf(const imaging::Photo& photo);

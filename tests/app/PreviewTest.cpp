@@ -71,6 +71,7 @@ private slots:
     void rotateShowsTheTurnedPhotoAgain();
     void clickDuringAShowKeepsTheShowGoing();
     void previewControlRefusesWhileBusy();
+    void veryLargePhotoIsAnimatedFromAReducedCopy();
 };
 
 void PreviewTest::firstPreviewHasNoEffectThenEffectsFollow()
@@ -320,6 +321,22 @@ void PreviewTest::previewControlRefusesWhileBusy()
     QCOMPARE(pictures.back(), green);
     show.Clear();
     QVERIFY(!show.Showing());
+}
+
+void PreviewTest::veryLargePhotoIsAnimatedFromAReducedCopy()
+{
+    effects::FrameBitmap pixels(400, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            pixels.setPixel(x, y, effects::Bgr(uint8_t(x), uint8_t(y), 0));
+    const imaging::Photo photo(imaging::PhotoType::Png, pixels);
+    QCOMPARE(app::ShowPicture(photo, 120000), pixels); // within the limit: the photo itself
+    const effects::FrameBitmap reduced = app::ShowPicture(photo, 30000);
+    QCOMPARE(reduced.width(), 200);
+    QCOMPARE(reduced.height(), 150);
+    // An average of the photo's pixels there, not a blank picture.
+    QVERIFY(std::abs(int((reduced.pixel(100, 75) >> 16) & 0xFF) - 200) <= 2);
+    QCOMPARE(app::DimensionsTextOf(photo), std::string("400 x 300 像素"));
 }
 
 VELTRANO_APP_TEST_MAIN(PreviewTest)
