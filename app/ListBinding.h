@@ -37,7 +37,10 @@ public:
     }
 
     // Runs after every change (the photo page rewrites its count line from the list).
-    void setAfterChange(std::function<void()> afterChange) { afterChange_ = std::move(afterChange); }
+    void setAfterChange(std::function<void()> afterChange)
+    {
+        afterChange_ = std::move(afterChange);
+    }
 
     // One entry's texts were rewritten outside a command (the preview's dimensions).
     void entryChanged(size_t row) { model_.entryChanged(row); }

@@ -108,7 +108,8 @@ void TMainForm::buildLayout(QWidget* panel, MainFormServices& services)
 void TMainForm::connectCommands()
 {
     const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
-        connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this,
+                Guarded([this, handler] { (this->*handler)(); }));
     };
     bind(menu_.M_NewProject, &TMainForm::M_NewProjectClick);
     bind(menu_.M_Open, &TMainForm::M_OpenClick);

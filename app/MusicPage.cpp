@@ -52,7 +52,8 @@ MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
 void MusicPage::buildButtons(QHBoxLayout* bar)
 {
     const auto command = [this](QToolButton* button, void (MusicPage::*handler)()) {
-        connect(button, &QToolButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, handler] { (this->*handler)(); }));
     };
     command(AddBarButton(this, bar, "btnMusicADD", "添加文件"), &MusicPage::btnMusicADDClick);
     command(AddBarButton(this, bar, "btnMusicREM", "移除"), &MusicPage::btnMusicREMClick);

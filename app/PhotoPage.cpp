@@ -57,7 +57,8 @@ PhotoPage::PhotoPage(Dialogs& dialogs, QWidget* parent)
 void PhotoPage::buildButtons(QHBoxLayout* bar)
 {
     const auto command = [this](QToolButton* button, void (PhotoPage::*handler)()) {
-        connect(button, &QToolButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, handler] { (this->*handler)(); }));
     };
     command(AddBarButton(this, bar, "btnPhotoADD", "添加文件"), &PhotoPage::btnPhotoADDClick);
     command(AddBarButton(this, bar, "btnPhotoREM", "移除"), &PhotoPage::btnPhotoREMClick);

@@ -25,8 +25,9 @@ ProjectCommands::ProjectCommands(Dialogs& dialogs, PhotoPage& photos, MusicPage&
 
 void ProjectCommands::NewProject()
 {
-    photos_.changeEntries(
-        [&] { music_.changeEntries([&] { document::NewProject(photos_.Photos(), music_.Music()); }); });
+    photos_.changeEntries([&] {
+        music_.changeEntries([&] { document::NewProject(photos_.Photos(), music_.Music()); });
+    });
 }
 
 void ProjectCommands::Open()

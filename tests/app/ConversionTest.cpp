@@ -37,7 +37,8 @@ struct Slideshow
     explicit Slideshow(QStringList photos = {})
     {
         if (photos.isEmpty())
-            photos = {files.photo("one.png", 320, 240, 0x2060a0), files.photo("two.jpg", 240, 320, 0xa06020)};
+            photos = {files.photo("one.png", 320, 240, 0x2060a0),
+                      files.photo("two.jpg", 240, 320, 0xa06020)};
         w.addPhotos(photos);
         w.find<QSpinBox>("edtShowTime")->setValue(1);
         output = files.path("show.mpg");
@@ -153,7 +154,8 @@ void ConversionTest::convertsWhileLockedAndShowsProgress()
     QVERIFY(previewShown);
     QCOMPARE(firstLabels.at(0), QString::fromUtf8("当前帧：1/160"));
     QCOMPARE(firstLabels.at(1), QString::fromUtf8("播放时间：00:00:05")); // round(160 / 29.97)
-    QVERIFY2(firstLabels.at(2).startsWith(QString::fromUtf8("预期文件大小：")), qPrintable(firstLabels.at(2)));
+    QVERIFY2(firstLabels.at(2).startsWith(QString::fromUtf8("预期文件大小：")),
+             qPrintable(firstLabels.at(2)));
     QVERIFY(firstLabels.at(2).endsWith("KB") || firstLabels.at(2).endsWith("MB"));
     // The window is unlocked before the message, which still shows the last frame count.
     QVERIFY(unlockedAtMessage);
@@ -300,7 +302,8 @@ void ConversionTest::unwritableOutputIsReported()
     s.w.click("btnStartConvert");
     QVERIFY(s.w.dialogs->messages.isEmpty());
     QCOMPARE(s.w.dialogs->errors.size(), 1);
-    QVERIFY2(s.w.dialogs->errors.front().contains("/no/such/folder"), qPrintable(s.w.dialogs->shown()));
+    QVERIFY2(s.w.dialogs->errors.front().contains("/no/such/folder"),
+             qPrintable(s.w.dialogs->shown()));
     QVERIFY(s.unlocked());
 }
 

@@ -210,8 +210,8 @@ void ListPagesTest::headerClicksSortBothListsInTurn()
     w.clickRow("ListView1", 0); // b.jpg
     auto* photoHeader = w.find<app::ListView>("ListView1")->header();
     const auto clickHeader = [](QHeaderView* header, int section) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     };
     clickHeader(photoHeader, 0); // the first click sorts descending
     QCOMPARE(names(column(w, "ListView1", 0)), QStringList({"c.png", "b.jpg", "A.JPG"}));

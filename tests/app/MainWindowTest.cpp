@@ -50,11 +50,11 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-// Throws from a mouse press, as a command's fault would.
-class ThrowingWidget : public QWidget
+// Throws from its event handler, as a command's fault would.
+class ThrowingObject : public QObject
 {
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("坏了: broken.jpg"); }
+    bool event(QEvent*) override { throw std::runtime_error("坏了: broken.jpg"); }
 };
 
 } // namespace
@@ -121,7 +121,8 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
     QCOMPARE(w.find("Image2")->geometry(), w.find("PhotoShow")->geometry());
     QCOMPARE(w.find("Panel15")->size(), QSize(133, 55));
     // No control pokes out of its region.
-    for (const char* region : {"PageControl1", "Panel3", "gbOutputFile", "gbOutputFormat", "Panel2"}) {
+    for (const char* region :
+         {"PageControl1", "Panel3", "gbOutputFile", "gbOutputFormat", "Panel2"}) {
         QWidget* outer = w.find(region);
         for (QWidget* child : outer->findChildren<QWidget*>()) {
             if (!child->isVisibleTo(outer) || child->isWindow())
@@ -201,7 +202,8 @@ void MainWindowTest::menuItemsInOrder()
     for (QAction* menuAction : bar->actions()) {
         shown.push_back(menuAction->text());
         for (QAction* item : menuAction->menu()->actions())
-            shown.push_back(item->isSeparator() ? QStringLiteral("-") : QLatin1String("  ") + item->text());
+            shown.push_back(item->isSeparator() ? QStringLiteral("-")
+                                                : QLatin1String("  ") + item->text());
     }
     const QStringList expected = {
         "工程(&P)", "  新建工程", "  打开...", "  保存...", "-", "  退出",
@@ -337,7 +339,8 @@ void MainWindowTest::projectSaveNewAndReopen()
     w.action("M_Save")->trigger();
     QVERIFY2(QFile::exists(chosen + ".vlt"), qPrintable(w.dialogs->shown()));
     QCOMPARE(w.dialogs->fileRequests.back().title, QString::fromUtf8("保存工程文件"));
-    QCOMPARE(w.dialogs->fileRequests.back().filters, QStringList{QString::fromUtf8("工程文件 (*.vlt)")});
+    QCOMPARE(w.dialogs->fileRequests.back().filters,
+             QStringList{QString::fromUtf8("工程文件 (*.vlt)")});
 
     w.action("M_NewProject")->trigger();
     QCOMPARE(w.find<QAbstractItemView>("ListView1")->model()->rowCount(), 0);
@@ -375,7 +378,8 @@ void MainWindowTest::projectOpenFailuresKeepTheLists()
 
     // A hand-edited rotation that is not a number fails the rotate command, entry unchanged.
     const QString edited = files.bytes("edited.vlt", "[ListView10]\r\nCaption=/no/such.jpg\r\n"
-                                                     "SubItem0=\r\nSubItem1=JPG\r\nSubItem2=abc\r\n");
+                                                     "SubItem0=\r\nSubItem1=JPG\r\n"
+                                                     "SubItem2=abc\r\n");
     w.dialogs->openFileAnswers = {edited};
     w.action("M_Open")->trigger();
     QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件"));
@@ -403,7 +407,8 @@ void MainWindowTest::closeSequence_data()
     QTest::newRow("no") << true << false << int(app::Answer::No) << "" << true << false;
     QTest::newRow("yes, dialog cancelled") << true << false << int(app::Answer::Yes) << "" << true
                                            << false;
-    QTest::newRow("yes, saved") << true << false << int(app::Answer::Yes) << "closing" << true << true;
+    QTest::newRow("yes, saved") << true << false << int(app::Answer::Yes) << "closing" << true
+                                << true;
     QTest::newRow("yes, save fails") << true << false << int(app::Answer::Yes) << "@" << false
                                      << false;
     QTest::newRow("exit menu, cancel") << true << true << int(app::Answer::Cancel) << "" << false
@@ -520,12 +525,13 @@ void MainWindowTest::helpAndLinks()
 void MainWindowTest::errorEscapingAnEventHandlerIsReported()
 {
     Window w;
-    ThrowingWidget faulty;
-    faulty.resize(50, 50);
-    faulty.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&faulty));
-    QTest::mouseClick(&faulty, Qt::LeftButton);
+    ThrowingObject faulty;
+    QEvent event(QEvent::User);
+    QCOMPARE(QApplication::sendEvent(&faulty, &event), false);
     QCOMPARE(w.dialogs->errors, QStringList{QString::fromUtf8("坏了: broken.jpg")});
+    // The window goes on working.
+    w.click("rbtToDVD");
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("720 x 480"));
 
     // A guarded command reports its own failure the same way.
     app::RunGuarded([] { throw std::runtime_error("second"); });

@@ -211,8 +211,9 @@ void PreviewTest::damagedPhotoIsReportedAndChangesNothing()
 {
     Files files;
     Window w;
-    const QString broken = files.bytes("broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really a jpeg", 24));
-    const QString misnamed = files.bytes("picture.png", QByteArray("GIF89a but named png", 20));
+    // A JPEG start marker and then nothing of a JPEG; a GIF header under a PNG name.
+    const QString broken = files.bytes("broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really"));
+    const QString misnamed = files.bytes("picture.png", QByteArray("GIF89a but named png"));
     w.addPhotos({files.photo("good.png", 40, 30), broken, misnamed});
     w.clickRow("ListView1", 0);
     const effects::FrameBitmap shown = w.form->preview().photoShow().ShownPicture();
