@@ -15,10 +15,13 @@
 #include "QtDialogs.h"
 
 #include "audio/PlayerLibrary.h"
+#include "document/RotationText.h"
 #include "external/pvmp3/PvMp3.h"
 
 #include <QCloseEvent>
 #include <QScreen>
+
+#include <stdexcept>
 
 namespace app {
 
@@ -167,6 +170,13 @@ void TMainForm::btnStartConvertClick()
     if (photoPage_->Photos().Count() == 0) {
         dialogs_->warn(QString::fromUtf8(kNoPhotosMessage));
         return;
+    }
+    // A rotation that is not a number (a hand-edited project) would end the run when it
+    // reaches that photo, with an error that does not say which photo it is.
+    for (const document::PhotoEntry& photo : photoPage_->Photos().Entries()) {
+        if (!photo.RotationText.empty() && !document::IsWholeNumber(photo.RotationText))
+            throw std::runtime_error(photo.Path + ": '" + photo.RotationText
+                                     + "' 并非有效的整数值");
     }
     conversion_->Run(ConversionInputFromWindow());
 }

@@ -108,6 +108,7 @@ private slots:
     void unreadablePhotoEndsTheRunWithItsError_data();
     void unreadablePhotoEndsTheRunWithItsError();
     void unwritableOutputIsReported();
+    void handEditedRotationIsNamedBeforeTheRun();
     void damagedMusicIsNamedAfterTheRun();
     void closingDuringARunStopsItWithoutAMessage();
 };
@@ -305,6 +306,26 @@ void ConversionTest::unwritableOutputIsReported()
     QVERIFY2(s.w.dialogs->errors.front().contains("/no/such/folder"),
              qPrintable(s.w.dialogs->shown()));
     QVERIFY(s.unlocked());
+}
+
+void ConversionTest::handEditedRotationIsNamedBeforeTheRun()
+{
+    Slideshow s;
+    const QString photo = s.files.photo("turned.png", 64, 48);
+    const QString project = s.files.bytes("edited.vlt", "[ListView10]\r\nCaption=" + photo.toUtf8()
+                                                            + "\r\nSubItem0=\r\nSubItem1=PNG\r\n"
+                                                              "SubItem2=quarter\r\n");
+    s.w.dialogs->openFileAnswers = {project};
+    s.w.action("M_Open")->trigger();
+    int frames = 0;
+    s.onFrame([&](int) { ++frames; });
+    s.w.click("btnStartConvert");
+    QCOMPARE(frames, 0);
+    QCOMPARE(s.w.dialogs->errors,
+             QStringList{photo + QString::fromUtf8(": 'quarter' 并非有效的整数值")});
+    QVERIFY(s.w.dialogs->messages.isEmpty());
+    QVERIFY(s.unlocked());
+    QVERIFY(!QFile::exists(s.output));
 }
 
 void ConversionTest::damagedMusicIsNamedAfterTheRun()
