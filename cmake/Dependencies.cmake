@@ -6,3 +6,8 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
 
 # Audio output for auditioning music (the player layer in external/pvmp3).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+
+# The desktop program and its widget tests.
+if(VELTRANO_GUI)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+endif()

@@ -1,0 +1,101 @@
+#include "ConversionController.h"
+
+#include "ConversionBar.h"
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "PreviewPanel.h"
+#include "Text.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+QString CompletionMessage(const QStringList& warnings)
+{
+    QString text = QString::fromUtf8("成功完成！");
+    if (!warnings.isEmpty())
+        text += QStringLiteral("\n\n") + warnings.join(QLatin1Char('\n'));
+    return text;
+}
+
+ConversionController::ConversionController(ConversionHost& host, Dialogs& dialogs,
+                                           ConversionBar& bar, PreviewPanel& preview,
+                                           QObject* parent)
+    : QObject(parent)
+    , host_(host)
+    , dialogs_(dialogs)
+    , bar_(bar)
+    , preview_(preview)
+{}
+
+ConversionController::~ConversionController() = default;
+
+void ConversionController::Run(convert::ConversionInput input)
+{
+    photoPaths_ = input.PhotoPaths;
+    warnings_.clear();
+    closing_ = false;
+    host_.LockForConversion();
+    QString error;
+    try {
+        conversion_ = std::make_unique<convert::Conversion>(std::move(input),
+                                                            convert::ConversionOptions{}, *this);
+        conversion_->run();
+    } catch (...) {
+        // The run has released everything and removed its unfinished file; the window comes
+        // back as after a normal end, and the user learns what failed instead of a success.
+        error = ErrorText(std::current_exception());
+    }
+    conversion_.reset();
+    finish(error);
+}
+
+void ConversionController::finish(const QString& error)
+{
+    host_.UnlockAfterConversion();
+    if (!closing_) {
+        if (error.isEmpty())
+            dialogs_.inform(CompletionMessage(warnings_));
+        else
+            ReportError(error);
+    }
+    bar_.Label8->setText(QString::fromUtf8(ConversionBar::kFrameCaption));
+    bar_.Label5->setText(QString::fromUtf8("播放时间:"));
+    bar_.Label4->setText(QString::fromUtf8(ConversionBar::kExpectedCaption));
+}
+
+void ConversionController::Stop()
+{
+    if (Running())
+        conversion_->stop();
+}
+
+void ConversionController::planShown(const convert::ConversionPlan& plan)
+{
+    bar_.Gauge1->setRange(0, plan.TotalFrames);
+    bar_.Label5->setText(QString::fromUtf8(ConversionBar::kPlayTimeCaption)
+                         + Q(plan.PlayTimeText));
+    bar_.Label4->setText(Q(plan.ExpectedSizeText));
+}
+
+void ConversionController::frameEncoded(const MclImage* image, int frameNumber, int totalFrames)
+{
+    preview_.ShowConversionFrame(image);
+    bar_.SetPosition(frameNumber + 1);
+    bar_.Label8->setText(QString::fromUtf8(ConversionBar::kFrameCaption)
+                         + QString::number(frameNumber + 1) + QLatin1Char('/')
+                         + QString::number(totalFrames));
+    emit frameShown(frameNumber, totalFrames);
+}
+
+void ConversionController::pumpEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void ConversionController::warning(const std::string& text)
+{
+    warnings_.push_back(Q(text));
+}
+
+} // namespace app

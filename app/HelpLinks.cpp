@@ -1,0 +1,65 @@
+#include "HelpLinks.h"
+
+#include "Dialogs.h"
+#include "Text.h"
+
+#include "document/PathText.h"
+#include "document/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace app {
+
+QUrl WebSiteUrl()
+{
+    return QUrl(QStringLiteral("https://veltrano.example"));
+}
+
+QUrl SupportMailUrl()
+{
+    return QUrl(QStringLiteral("mailto:support@veltrano.example"));
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString HelpFilePath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/Help/index.html");
+}
+
+void OpenHelp(Dialogs& dialogs, const QString& programFolder)
+{
+    const QString path = HelpFilePath(programFolder);
+    if (QFileInfo(path).isFile())
+        dialogs.openUrl(QUrl::fromLocalFile(path));
+}
+
+QString VersionText(const QString& programFolder)
+{
+    const QString fallback = QStringLiteral("Veltrano 1.0");
+    const QString path = programFolder + QStringLiteral("/init.ini");
+    if (!QFileInfo(path).isFile())
+        return fallback;
+    try {
+        // The same reader as project files: UTF-8, or GBK for a file written on Windows.
+        // Section and key names are matched without regard to the case of a-z.
+        const document::IniFile ini = document::ReadProjectIni(LocalPath(path));
+        for (const document::IniSection& section : ini.Sections()) {
+            if (document::UpperAscii(section.name) != "SOFTWARE")
+                continue;
+            for (const document::IniLine& line : section.lines) {
+                if (line.isKey() && document::SameIniKey(line.key(), "version"))
+                    return Q(line.value()).trimmed();
+            }
+        }
+    } catch (const std::exception&) {
+        // An unreadable version file gives the default text.
+    }
+    return fallback;
+}
+
+} // namespace app

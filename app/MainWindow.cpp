@@ -1,0 +1,274 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "ConversionBar.h"
+#include "ErrorReport.h"
+#include "HelpLinks.h"
+#include "Icons.h"
+#include "MusicPage.h"
+#include "OutputFileGroup.h"
+#include "OutputFormatGroup.h"
+#include "PhotoPage.h"
+#include "PhotoShow.h"
+#include "PreviewPanel.h"
+#include "ProjectCommands.h"
+#include "QtDialogs.h"
+
+#include "audio/PlayerLibrary.h"
+#include "external/pvmp3/PvMp3.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace app {
+
+const char* const kNoPhotosMessage
+    = "No photo files,please click 'Add File' button to select photo files first.";
+
+namespace {
+
+// The client area: the inner panel of 693 x 503 with 5 pixels around it.
+constexpr int kInset = 5;
+constexpr QSize kPanelSize(693, 503);
+
+convert::DiscFormat toConvert(document::DiscFormat format)
+{
+    switch (format) {
+    case document::DiscFormat::SVCD: return convert::DiscFormat::SVCD;
+    case document::DiscFormat::DVD: return convert::DiscFormat::DVD;
+    case document::DiscFormat::VCD: break;
+    }
+    return convert::DiscFormat::VCD;
+}
+
+} // namespace
+
+TMainForm::TMainForm(MainFormServices services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint)
+    , dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>(this))
+    , programFolder_(services.programFolder.isEmpty() ? ProgramFolder() : services.programFolder)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Veltrano"));
+    setFixedSize(kPanelSize.width() + 2 * kInset, kPanelSize.height() + 2 * kInset);
+    SetErrorReportDialogs(dialogs_.get());
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(QRect(QPoint(kInset, kInset), kPanelSize));
+    buildLayout(panel, services);
+    project_ = std::make_unique<ProjectCommands>(*dialogs_, *photoPage_, *musicPage_);
+    conversion_ = new ConversionController(*this, *dialogs_, *Panel2, *Panel3, this);
+    connectCommands();
+}
+
+TMainForm::~TMainForm()
+{
+    SetErrorReportDialogs(nullptr);
+}
+
+void TMainForm::buildLayout(QWidget* panel, MainFormServices& services)
+{
+    menu_ = BuildMainMenu(panel);
+    menu_.bar->setGeometry(1, 1, 691, 21);
+    addAction(menu_.M_Help); // F1 anywhere in the window
+
+    btnHelp = new QToolButton(panel);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setIcon(HelpIcon());
+    btnHelp->setIconSize(QSize(16, 16));
+    btnHelp->setAutoRaise(true);
+    btnHelp->setToolTip(QString::fromUtf8("程序帮助"));
+    btnHelp->setGeometry(540, 23, 20, 20);
+
+    PageControl1 = new QTabWidget(panel);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 27, 497, 417);
+    photoPage_ = new PhotoPage(*dialogs_, PageControl1);
+    audio::PlayerLibrary& player = services.player ? *services.player : audio::PvMp3Library();
+    LevelsView::DrawLevels drawLevels = services.drawLevels
+        ? std::move(services.drawLevels)
+        : [](uint32_t* pixels, int stride) { pvDrawVisual(pixels, stride); };
+    musicPage_ = new MusicPage(*dialogs_, player, std::move(drawLevels), PageControl1);
+    PageControl1->addTab(photoPage_, QString::fromUtf8("相片"));
+    PageControl1->addTab(musicPage_, QString::fromUtf8("背景音乐"));
+
+    Panel3 = new PreviewPanel(panel);
+    Panel3->setGeometry(514, 46, 169, 165);
+    gbOutputFile = new OutputFileGroup(*dialogs_, panel);
+    gbOutputFile->setGeometry(514, 218, 169, 57);
+    gbOutputFormat = new OutputFormatGroup(panel);
+    gbOutputFormat->setGeometry(514, 283, 169, 161);
+    Panel2 = new ConversionBar(panel);
+    Panel2->setGeometry(8, 448, 675, 49);
+}
+
+void TMainForm::connectCommands()
+{
+    const auto bind = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                Guarded([this, handler] { (this->*handler)(); }));
+    };
+    bind(menu_.M_NewProject, &TMainForm::M_NewProjectClick);
+    bind(menu_.M_Open, &TMainForm::M_OpenClick);
+    bind(menu_.M_Save, &TMainForm::M_SaveClick);
+    bind(menu_.M_Exit, &TMainForm::M_ExitClick);
+    bind(menu_.M_StartConvert, &TMainForm::btnStartConvertClick);
+    bind(menu_.M_Stop, &TMainForm::btnStopConvertClick);
+    bind(menu_.M_Help, &TMainForm::M_HelpClick);
+    bind(menu_.M_WebSite, &TMainForm::M_WebSiteClick);
+    bind(menu_.M_Support, &TMainForm::M_SupportClick);
+    bind(menu_.M_About, &TMainForm::M_AboutClick);
+    connect(btnHelp, &QToolButton::clicked, this, Guarded([this] { M_HelpClick(); }));
+    connect(Panel2->btnStartConvert, &QPushButton::clicked, this,
+            Guarded([this] { btnStartConvertClick(); }));
+    connect(Panel2->btnStopConvert, &QPushButton::clicked, this,
+            Guarded([this] { btnStopConvertClick(); }));
+
+    connect(photoPage_, &PhotoPage::previewRequested, this,
+            Guarded([this] { Panel3->PreviewSelectedPhoto(photoPage_->Photos()); }));
+    connect(Panel3, &PreviewPanel::dimensionsWritten, photoPage_, &PhotoPage::entryChanged);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+convert::ConversionInput TMainForm::ConversionInputFromWindow() const
+{
+    convert::ConversionInput input;
+    for (const document::PhotoEntry& photo : photoPage_->Photos().Entries()) {
+        input.PhotoPaths.push_back(photo.Path);
+        input.RotationTexts.push_back(photo.RotationText);
+    }
+    for (const document::MusicEntry& music : musicPage_->Music().Entries())
+        input.MusicPaths.push_back(music.Path);
+    input.Format = toConvert(gbOutputFormat->Format());
+    input.Tv = gbOutputFormat->System() == document::TvSystem::NTSC ? convert::TvSystem::NTSC
+                                                                    : convert::TvSystem::PAL;
+    input.SecondsPerPhoto = gbOutputFormat->SecondsPerPhoto();
+    input.OutputPath = gbOutputFile->OutputPath();
+    return input;
+}
+
+void TMainForm::btnStartConvertClick()
+{
+    if (photoPage_->Photos().Count() == 0) {
+        dialogs_->warn(QString::fromUtf8(kNoPhotosMessage));
+        return;
+    }
+    conversion_->Run(ConversionInputFromWindow());
+}
+
+void TMainForm::btnStopConvertClick()
+{
+    conversion_->Stop();
+}
+
+void TMainForm::setConversionLock(bool locked)
+{
+    for (QWidget* control : {static_cast<QWidget*>(PageControl1),
+                             static_cast<QWidget*>(gbOutputFile),
+                             static_cast<QWidget*>(gbOutputFormat),
+                             static_cast<QWidget*>(Panel2->btnStartConvert)})
+        control->setEnabled(!locked);
+    // Opening or starting a project would change the lists under the running conversion;
+    // saving only reads them and stays available.
+    for (QAction* action : {menu_.M_StartConvert, menu_.M_NewProject, menu_.M_Open})
+        action->setEnabled(!locked);
+    Panel3->ShowConversionPreview(locked);
+}
+
+void TMainForm::LockForConversion()
+{
+    setConversionLock(true);
+}
+
+void TMainForm::UnlockAfterConversion()
+{
+    setConversionLock(false);
+    Panel3->ClearPictures();
+    Panel2->SetPosition(0);
+}
+
+void TMainForm::M_NewProjectClick()
+{
+    project_->NewProject();
+}
+
+void TMainForm::M_OpenClick()
+{
+    project_->Open();
+}
+
+void TMainForm::M_SaveClick()
+{
+    project_->Save();
+}
+
+void TMainForm::M_HelpClick()
+{
+    OpenHelp(*dialogs_, programFolder_);
+}
+
+void TMainForm::M_WebSiteClick()
+{
+    dialogs_->openUrl(WebSiteUrl());
+}
+
+void TMainForm::M_SupportClick()
+{
+    dialogs_->openUrl(SupportMailUrl());
+}
+
+void TMainForm::M_AboutClick()
+{
+    if (aboutForm_)
+        aboutForm_->exec();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (photoPage_->Photos().Count() == 0)
+        return true;
+    switch (dialogs_->askYesNoCancel(QString::fromUtf8("保存更改至工程吗？"))) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        // The window closes also when the save dialog is cancelled; a save that fails keeps
+        // it open (the error is reported) so that the lists are not lost.
+        project_->Save();
+        return true;
+    case Answer::No:
+        return true;
+    }
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    RunGuarded([&] { canClose = FormCloseQuery(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    // A running conversion is told to stop; it ends without a message once the window has
+    // gone.
+    conversion_->SetClosing();
+    btnStopConvertClick();
+    event->accept();
+}
+
+} // namespace app

@@ -1,0 +1,110 @@
+#pragma once
+
+// TMainForm, the main window: the two pages, the preview, the output settings, the
+// conversion bar and the menu, laid out at fixed places; the commands that span them (start
+// and stop, the project and help menus), the lock of a running conversion and the close
+// sequence with its save question.
+
+#include "ConversionController.h"
+#include "Dialogs.h"
+#include "LevelsView.h"
+#include "MainMenu.h"
+
+#include <QString>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace audio {
+class PlayerLibrary;
+}
+
+namespace app {
+
+class ConversionBar;
+class Dialogs;
+class MusicPage;
+class OutputFileGroup;
+class OutputFormatGroup;
+class PhotoPage;
+class PreviewPanel;
+class ProjectCommands;
+class TAboutForm;
+
+// What the window talks to outside itself; the tests replace all of it.
+struct MainFormServices
+{
+    std::unique_ptr<Dialogs> dialogs;           // default: Qt's dialogs over the window
+    audio::PlayerLibrary* player = nullptr;     // default: the real player layer
+    LevelsView::DrawLevels drawLevels;          // default: the player layer's level bars
+    QString programFolder;                      // default: the program file's folder
+};
+
+class TMainForm : public QWidget, private ConversionHost
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(MainFormServices services = {});
+    ~TMainForm() override;
+
+    Dialogs& dialogs() { return *dialogs_; }
+    void setAboutForm(TAboutForm* about) { aboutForm_ = about; }
+
+    PhotoPage& photoPage() { return *photoPage_; }
+    MusicPage& musicPage() { return *musicPage_; }
+    PreviewPanel& preview() { return *Panel3; }
+    ConversionController& conversion() { return *conversion_; }
+    ProjectCommands& project() { return *project_; }
+
+    void btnStartConvertClick();
+    void btnStopConvertClick();
+    void M_NewProjectClick();
+    void M_OpenClick();
+    void M_SaveClick();
+    void M_ExitClick() { close(); }
+    void M_HelpClick();
+    void M_WebSiteClick();
+    void M_SupportClick();
+    void M_AboutClick();
+
+    // The save question of the close sequence: false keeps the window open.
+    bool FormCloseQuery();
+
+    // The conversion input as the window's lists and settings give it now.
+    convert::ConversionInput ConversionInputFromWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LockForConversion() override;
+    void UnlockAfterConversion() override;
+    void setConversionLock(bool locked);
+    void buildLayout(QWidget* panel, MainFormServices& services);
+    void connectCommands();
+
+    std::unique_ptr<Dialogs> dialogs_;
+    QString programFolder_;
+    TAboutForm* aboutForm_ = nullptr;
+    MainMenu menu_;
+    QToolButton* btnHelp = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    PhotoPage* photoPage_ = nullptr;
+    MusicPage* musicPage_ = nullptr;
+    PreviewPanel* Panel3 = nullptr;
+    OutputFileGroup* gbOutputFile = nullptr;
+    OutputFormatGroup* gbOutputFormat = nullptr;
+    ConversionBar* Panel2 = nullptr;
+    ConversionController* conversion_ = nullptr;
+    std::unique_ptr<ProjectCommands> project_;
+    bool placed_ = false;
+};
+
+// The warning of a start with an empty photo list.
+extern const char* const kNoPhotosMessage;
+
+} // namespace app

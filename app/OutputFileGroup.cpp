@@ -1,0 +1,71 @@
+#include "OutputFileGroup.h"
+
+#include "Dialogs.h"
+#include "ErrorReport.h"
+#include "Text.h"
+
+#include "document/OutputSettings.h"
+
+#include <QFileInfo>
+#include <QStyle>
+
+namespace app {
+
+OutputFileGroup::OutputFileGroup(Dialogs& dialogs, QWidget* parent)
+    : QGroupBox(QString::fromUtf8("输出文件"), parent)
+    , dialogs_(dialogs)
+    , outputPath_(document::DefaultOutputPath())
+    , edtOutputFile(new QLineEdit(this))
+    , SpeedButton18(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("gbOutputFile"));
+    edtOutputFile->setObjectName(QStringLiteral("edtOutputFile"));
+    edtOutputFile->setReadOnly(true);
+    edtOutputFile->setGeometry(8, 24, 128, 22);
+
+    SpeedButton18->setObjectName(QStringLiteral("SpeedButton18"));
+    SpeedButton18->setToolTip(QString::fromUtf8("更改输出文件名"));
+    SpeedButton18->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    SpeedButton18->setAutoRaise(true);
+    SpeedButton18->setGeometry(139, 24, 22, 22);
+    connect(SpeedButton18, &QToolButton::clicked, this, Guarded([this] { SpeedButton18Click(); }));
+    showPath();
+}
+
+void OutputFileGroup::showPath()
+{
+    const QString path = FromLocalPath(outputPath_);
+    edtOutputFile->setText(path);
+    edtOutputFile->setToolTip(path);
+    // The file name at the end matters most: show the end of a long path.
+    edtOutputFile->setCursorPosition(int(path.size()));
+}
+
+void OutputFileGroup::SpeedButton18Click()
+{
+    const std::string result = AskOutputFileName(outputPath_, outputPath_);
+    document::OutputSettings settings;
+    settings.OutputPath = outputPath_;
+    settings.ChooseOutputFile(result);
+    outputPath_ = settings.OutputPath;
+    showPath();
+}
+
+std::string OutputFileGroup::AskOutputFileName(const std::string& initial,
+                                               const std::string& fallback)
+{
+    const QString chosen = dialogs_.saveFile({QString::fromUtf8("输出视频文件"),
+                                              {QString::fromUtf8("MPEG 文件(*.mpg)")},
+                                              FromLocalPath(document::OutputDialogFolder(initial)),
+                                              {}});
+    if (chosen.isEmpty())
+        return fallback;
+    const QFileInfo file(chosen);
+    if (file.exists() && !file.isWritable()) {
+        dialogs_.warn(chosen + QString::fromUtf8("\n文件是只读的，请另选一个文件名。"));
+        return fallback;
+    }
+    return LocalPath(chosen);
+}
+
+} // namespace app

@@ -1,0 +1,108 @@
+#include "OutputFormatGroup.h"
+
+#include "ErrorReport.h"
+#include "ShowTimeSpinBox.h"
+#include "Text.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QStyle>
+
+namespace app {
+namespace {
+
+constexpr int kRowHeight = 22;
+constexpr int kRows[] = {22, 54, 86, 118};
+
+int rightOf(const QWidget* widget, int gap)
+{
+    return widget->geometry().right() + 1 + gap;
+}
+
+} // namespace
+
+OutputFormatGroup::OutputFormatGroup(QWidget* parent)
+    : QGroupBox(QString::fromUtf8("输出格式"), parent)
+    , edtWidthHeight(new QLineEdit(this))
+    , edtShowTime(new ShowTimeSpinBox(this))
+{
+    setObjectName(QStringLiteral("gbOutputFormat"));
+
+    // Each row's controls follow one another at their natural widths.
+    rbtToVCD = addChoice("rbtToVCD", "VCD", 10, kRows[0]);
+    rbtToSVCD = addChoice("rbtToSVCD", "SVCD", rightOf(rbtToVCD, 8), kRows[0]);
+    rbtToDVD = addChoice("rbtToDVD", "DVD", rightOf(rbtToSVCD, 8), kRows[0]);
+    auto* formats = new QButtonGroup(this);
+    for (QRadioButton* button : {rbtToVCD, rbtToSVCD, rbtToDVD})
+        formats->addButton(button);
+    rbtToVCD->setChecked(true);
+
+    QLabel* tv = addLabel("TV 制式：", 10, kRows[1]);
+    rbtNTSC = addChoice("rbtNTSC", "NTSC", rightOf(tv, 2), kRows[1]);
+    rbtPAL = addChoice("rbtPAL", "PAL", rightOf(rbtNTSC, 6), kRows[1]);
+    auto* systems = new QButtonGroup(this);
+    systems->addButton(rbtNTSC);
+    systems->addButton(rbtPAL);
+    rbtNTSC->setChecked(true);
+
+    QLabel* size = addLabel("宽／高：", 10, kRows[2]);
+    edtWidthHeight->setObjectName(QStringLiteral("edtWidthHeight"));
+    edtWidthHeight->setEnabled(false);
+    edtWidthHeight->setGeometry(rightOf(size, 4), kRows[2], 90, kRowHeight);
+    edtWidthHeight->setText(Q(settings_.FrameSizeText));
+
+    QLabel* show = addLabel("每个相片显示", 10, kRows[3]);
+    edtShowTime->setGeometry(rightOf(show, 4), kRows[3], 48, kRowHeight);
+    addLabel("秒", rightOf(edtShowTime, 6), kRows[3]);
+
+    const auto onSelect = [this](QRadioButton* button, void (OutputFormatGroup::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                RunGuarded([&] { (this->*handler)(); });
+        });
+    };
+    onSelect(rbtToVCD, &OutputFormatGroup::rbtToVCDClick);
+    onSelect(rbtToSVCD, &OutputFormatGroup::rbtToSVCDClick);
+    onSelect(rbtToDVD, &OutputFormatGroup::rbtToDVDClick);
+    onSelect(rbtNTSC, &OutputFormatGroup::rbtNTSCClick);
+    onSelect(rbtPAL, &OutputFormatGroup::rbtNTSCClick);
+}
+
+QRadioButton* OutputFormatGroup::addChoice(const char* name, const char* caption, int x, int y)
+{
+    auto* button = new QRadioButton(QString::fromUtf8(caption), this);
+    button->setObjectName(QString::fromLatin1(name));
+    // As wide as the indicator and the caption: three formats share a narrow group.
+    const int width = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button)
+        + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button)
+        + button->fontMetrics().horizontalAdvance(button->text()) + 2;
+    button->setGeometry(x, y, width, kRowHeight);
+    return button;
+}
+
+QLabel* OutputFormatGroup::addLabel(const char* caption, int x, int y)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    label->setGeometry(x, y, label->sizeHint().width(), kRowHeight);
+    return label;
+}
+
+int OutputFormatGroup::SecondsPerPhoto() const
+{
+    return edtShowTime->SecondsPerPhoto();
+}
+
+void OutputFormatGroup::selectFormat(document::DiscFormat format)
+{
+    settings_.SelectFormat(format);
+    edtWidthHeight->setText(Q(settings_.FrameSizeText));
+}
+
+void OutputFormatGroup::rbtNTSCClick()
+{
+    settings_.SelectTvSystem(rbtNTSC->isChecked() ? document::TvSystem::NTSC
+                                                  : document::TvSystem::PAL);
+    edtWidthHeight->setText(Q(settings_.FrameSizeText));
+}
+
+} // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+// gbOutputFormat, the group "输出格式": disc format, TV system, the frame size they give and
+// the seconds each photo is shown.
+
+#include "document/OutputSettings.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace app {
+
+class ShowTimeSpinBox;
+
+class OutputFormatGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit OutputFormatGroup(QWidget* parent);
+
+    document::DiscFormat Format() const { return settings_.Format; }
+    document::TvSystem System() const { return settings_.System; }
+    // The seconds per photo as a conversion reads them now.
+    int SecondsPerPhoto() const;
+
+    void rbtToVCDClick() { selectFormat(document::DiscFormat::VCD); }
+    void rbtToSVCDClick() { selectFormat(document::DiscFormat::SVCD); }
+    void rbtToDVDClick() { selectFormat(document::DiscFormat::DVD); }
+    // Bound to both TV system buttons.
+    void rbtNTSCClick();
+
+private:
+    QRadioButton* addChoice(const char* name, const char* caption, int x, int y);
+    QLabel* addLabel(const char* caption, int x, int y);
+    void selectFormat(document::DiscFormat format);
+
+    document::OutputSettings settings_;
+    QRadioButton* rbtToVCD;
+    QRadioButton* rbtToSVCD;
+    QRadioButton* rbtToDVD;
+    QRadioButton* rbtNTSC;
+    QRadioButton* rbtPAL;
+    QLineEdit* edtWidthHeight;
+    ShowTimeSpinBox* edtShowTime;
+};
+
+} // namespace app
