@@ -42,6 +42,10 @@ struct EndOfRun
         job.Encoder = nullptr;
         job.EncoderImage = nullptr;
         job.MusicNames = nullptr;
+        if (job.Prefetch.valid())
+            job.Prefetch.wait(); // a photo still being read is not needed any more
+        job.Prefetch = {};
+        job.HoldSettled = false;
         job.RotationBuffer = {};
         job.Incoming = {};
         job.DisplayFrame = {};

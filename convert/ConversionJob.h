@@ -8,6 +8,7 @@
 #include "external/MclDef.h"
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,9 @@ struct ConversionJob
     imaging::Bitmap RotationBuffer;
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
+    bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
+    std::future<PhotoFrame> Prefetch; // the next photo, prepared while this one is shown
+    size_t PrefetchIndex = 0;
     int32_t TotalFrames = 0;
     int32_t TotalSeconds = 0;
     int32_t MusicSecondsUsed = 0;

@@ -14,6 +14,19 @@ void pumpEvents(ConversionJob& job)
         job.Observer->pumpEvents();
 }
 
+// Draws the current effect at progress 100, the held picture. Drawing it again changes no
+// pixel (every effect at 100 gives the same picture from its own result), so once the
+// Display holds it the hold only lets the window breathe.
+void drawHeldPicture(ConversionJob& job)
+{
+    if (job.HoldSettled) {
+        pumpEvents(job);
+        return;
+    }
+    DrawTransitionFrame(job, 100);
+    job.HoldSettled = true;
+}
+
 void handOver(ConversionJob& job, MclSource* source)
 {
     MclDIBToImg(job.EncoderImage, job.DisplayFrame);
@@ -35,8 +48,25 @@ void ChooseEffect(ConversionJob& job)
 
 void PrepareIncomingFrame(ConversionJob& job, size_t i)
 {
-    PreparePhotoFrame(job.Input.PhotoPaths[i], job.Input.RotationTexts[i], job.FrameWidth,
-                      job.FrameHeight, job.RotationBuffer, job.Incoming);
+    if (job.Prefetch.valid() && job.PrefetchIndex == i) {
+        job.Incoming = job.Prefetch.get(); // the loader's error, if any, comes out here
+    } else {
+        job.Prefetch = {};
+        PreparePhotoFrame(job.Input.PhotoPaths[i], job.Input.RotationTexts[i], job.FrameWidth,
+                          job.FrameHeight, job.RotationBuffer, job.Incoming);
+    }
+    // The next photo is read, turned and fitted on another thread while this one is shown.
+    if (i + 1 < job.Input.PhotoPaths.size()) {
+        job.PrefetchIndex = i + 1;
+        job.Prefetch = std::async(std::launch::async, [path = job.Input.PhotoPaths[i + 1],
+                                                       rotation = job.Input.RotationTexts[i + 1],
+                                                       w = job.FrameWidth, h = job.FrameHeight] {
+            imaging::Bitmap work;
+            PhotoFrame frame;
+            PreparePhotoFrame(path, rotation, w, h, work, frame);
+            return frame;
+        });
+    }
     job.FrameRect = {0, 0, job.FrameWidth, job.FrameHeight};
     job.FittedRect = {0, 0, job.Incoming.Fitted.width(), job.Incoming.Fitted.height()};
 }
@@ -56,14 +86,16 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
     }
     ++job.TransitionStep;
     if (job.TransitionStep <= job.TransitionFrames) {
-        DrawTransitionFrame(job, (100 / job.TransitionFrames) * job.TransitionStep);
+        const int progress = (100 / job.TransitionFrames) * job.TransitionStep;
+        DrawTransitionFrame(job, progress);
+        job.HoldSettled = progress == 100;
         pumpEvents(job);
         handOver(job, source);
         return;
     }
     if (job.HoldFramesLeft > 0) {
         --job.HoldFramesLeft;
-        DrawTransitionFrame(job, 100);
+        drawHeldPicture(job);
         pumpEvents(job);
         handOver(job, source);
         return;
@@ -74,7 +106,7 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
         MclSourceSkip(source);
     }
     job.HoldFramesLeft = int32_t(RoundHalfEven(static_cast<long double>(job.SecondsPerPhoto) * job.FrameRate));
-    DrawTransitionFrame(job, 100);
+    drawHeldPicture(job);
     pumpEvents(job);
     handOver(job, source);
     if (job.Finished)
@@ -82,6 +114,7 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
     ++job.PhotoIndex;
     ChooseEffect(job);
     PrepareIncomingFrame(job, job.PhotoIndex);
+    job.HoldSettled = false;
     job.TransitionStep = 1;
 }
 

@@ -12,6 +12,7 @@ PACKAGES=(
   ffmpeg dvdauthor vcdimager
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
+  time
 )
 
 missing=()
