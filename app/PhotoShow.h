@@ -23,15 +23,15 @@ public:
 
     struct Settings
     {
-        QColor Color = Qt::black;               // background of the area
+        QColor Color = Qt::black; // background of the area
         BackgroundMode BgMode = BackgroundMode::None; // no background picture
-        bool Stretch = true;     // the picture is scaled to the area ...
+        bool Stretch = true; // the picture is scaled to the area ...
         bool StretchFine = true; // ... keeping its proportions
-        bool Center = true;      // and centred in it
-        int Style = 0;           // effect table number of the next show; 0: no effect
-        int Step = 10;           // percentage points of progress per stage
-        int Delay = 2;           // milliseconds that must pass before the next stage
-        bool Threaded = false;   // the show always runs on the window's thread
+        bool Center = true; // and centred in it
+        int Style = 0; // effect table number of the next show; 0: no effect
+        int Step = 10; // percentage points of progress per stage
+        int Delay = 2; // milliseconds that must pass before the next stage
+        bool Threaded = false; // the show always runs on the window's thread
     };
 
     explicit TPhotoShow(QWidget* parent);
