@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
+#include "JsonText.h"
 #include "SlideshowArgs.h"
 
 #include "convert/Conversion.h"
@@ -9,27 +10,6 @@
 #include <cstdio>
 
 namespace cli {
-namespace {
-
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (uint8_t(c) < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(uint8_t(c)));
-            out += esc;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
-} // namespace
-
 int ConvertCommand(const std::vector<std::string>& args)
 {
     SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect"}, {}, true);
@@ -60,9 +40,9 @@ int PlanCommand(const std::vector<std::string>& args)
         std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "
                     "\"totalFrames\": %d, \"totalSeconds\": %d, \"playTime\": %s, "
                     "\"expectedSize\": %s, \"expectedBytes\": %lld}\n",
-                    jsonString(p.ProfileName).c_str(), p.FrameWidth, p.FrameHeight,
+                    JsonString(p.ProfileName).c_str(), p.FrameWidth, p.FrameHeight,
                     p.FramesPerPhoto, p.TotalFrames, p.TotalSeconds,
-                    jsonString(p.PlayTimeText).c_str(), jsonString(size).c_str(),
+                    JsonString(p.PlayTimeText).c_str(), JsonString(size).c_str(),
                     static_cast<long long>(p.ExpectedBytes));
     } else {
         std::printf("profile         %s\nframe size      %d x %d\nframes/photo    %d\n"

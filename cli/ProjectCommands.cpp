@@ -3,6 +3,7 @@
 
 #include "Args.h"
 #include "Commands.h"
+#include "JsonText.h"
 
 #include "document/MusicList.h"
 #include "document/PhotoList.h"
@@ -76,44 +77,22 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
     return out;
 }
 
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (uint8_t(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
 
 void printJson(const document::PhotoList& photos, const document::MusicList& music)
 {
     std::string out = "{\"photos\": [";
     for (size_t i = 0; i < photos.Count(); ++i) {
         const document::PhotoEntry& e = photos[i];
-        out += (i ? ", " : "") + std::string("{\"path\": ") + jsonString(e.Path)
-               + ", \"dimensions\": " + jsonString(e.DimensionsText) + ", \"type\": "
-               + jsonString(e.TypeText) + ", \"rotation\": " + jsonString(e.RotationText) + "}";
+        out += (i ? ", " : "") + std::string("{\"path\": ") + JsonString(e.Path)
+               + ", \"dimensions\": " + JsonString(e.DimensionsText) + ", \"type\": "
+               + JsonString(e.TypeText) + ", \"rotation\": " + JsonString(e.RotationText) + "}";
     }
     out += "], \"music\": [";
     for (size_t i = 0; i < music.Count(); ++i) {
         const document::MusicEntry& e = music[i];
-        out += (i ? ", " : "") + std::string("{\"path\": ") + jsonString(e.Path)
-               + ", \"type\": " + jsonString(e.TypeText) + ", \"size\": " + jsonString(e.SizeText)
-               + ", \"duration\": " + jsonString(e.DurationText) + "}";
+        out += (i ? ", " : "") + std::string("{\"path\": ") + JsonString(e.Path)
+               + ", \"type\": " + JsonString(e.TypeText) + ", \"size\": " + JsonString(e.SizeText)
+               + ", \"duration\": " + JsonString(e.DurationText) + "}";
     }
     out += "]}\n";
     std::fputs(out.c_str(), stdout);

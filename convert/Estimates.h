@@ -1,12 +1,14 @@
 #pragma once
 
+#include "audio/MusicDuration.h"
+#include "effects/Geometry.h"
+
 #include <cstdint>
 #include <string>
 
 namespace convert {
 
-// Whole number rounded to the nearest, halves to the even neighbour.
-int64_t RoundHalfEven(long double v);
+using effects::RoundHalfEven;
 
 // PhotoCount x 50 + PhotoCount x FramesPerPhoto.
 int32_t TotalFrames(int32_t photoCount, int32_t framesPerPhoto);
@@ -14,8 +16,9 @@ int32_t TotalFrames(int32_t photoCount, int32_t framesPerPhoto);
 // round(TotalFrames / FrameRate): the planned play time in whole seconds.
 int32_t TotalSeconds(int32_t totalFrames, double frameRate);
 
-// "hh:mm:ss", hours of 100 and more with all their digits (67 gives 00:01:07).
-std::string PlayTimeText(int64_t seconds);
+// "hh:mm:ss", hours of 100 and more with all their digits (67 gives 00:01:07): the same text
+// as a music file's play length.
+using audio::PlayTimeText;
 
 // round(TotalFrames / FrameRate x BytesPerSecond), in extended precision, in that order.
 int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double bytesPerSecond);

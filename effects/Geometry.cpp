@@ -1,5 +1,7 @@
 #include "Geometry.h"
 
+#include <cmath>
+
 namespace effects {
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c)
@@ -12,6 +14,16 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c)
     uint64_t uc = c < 0 ? uint64_t(-int64_t(c)) : uint64_t(c);
     uint64_t q = (un + uc / 2) / uc;
     return negative ? -int32_t(q) : int32_t(q);
+}
+
+int64_t RoundHalfEven(long double v)
+{
+    long double below = std::floor(v);
+    long double fraction = v - below;
+    auto n = static_cast<int64_t>(below);
+    if (fraction > 0.5L || (fraction == 0.5L && n % 2 != 0))
+        ++n;
+    return n;
 }
 
 ProgressExtents ComputeProgressExtents(const Rect& r, int step, int progress)

@@ -28,6 +28,10 @@ struct Point
 // A zero divisor gives -1, as the platform's MulDiv does.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 
+// v rounded to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4,
+// -0.5 -> 0), whatever the floating-point rounding mode: the program's "round".
+int64_t RoundHalfEven(long double v);
+
 // v div 2, truncating toward zero ("halving" in the effect tables).
 constexpr int32_t h(int32_t v) { return v / 2; }
 

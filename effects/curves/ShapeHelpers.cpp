@@ -7,16 +7,6 @@
 
 namespace effects::curves {
 
-int64_t RoundHalfEven(long double v)
-{
-    long double below = std::floor(v);
-    long double fraction = v - below;
-    auto n = static_cast<int64_t>(below);
-    if (fraction > 0.5L || (fraction == 0.5L && n % 2 != 0))
-        ++n;
-    return n;
-}
-
 int32_t CeilDistance(int32_t dx, int32_t dy)
 {
     const int64_t square = int64_t(dx) * dx + int64_t(dy) * dy;

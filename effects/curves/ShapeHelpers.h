@@ -11,9 +11,7 @@
 // built over a width x height area (the bitmap's size) and clipped to it.
 namespace effects::curves {
 
-// v rounded to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4,
-// -0.5 -> 0), whatever the floating-point rounding mode.
-int64_t RoundHalfEven(long double v);
+using effects::RoundHalfEven;
 
 // The smallest integer not below the distance from (0, 0) to (dx, dy), exact in integers.
 int32_t CeilDistance(int32_t dx, int32_t dy);
