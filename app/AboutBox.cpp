@@ -22,8 +22,9 @@ QPoint at(int x, int y)
 } // namespace
 
 TAboutForm::TAboutForm(Dialogs& dialogs, QWidget* parent, QString programFolder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , dialogs_(dialogs)
     , programFolder_(programFolder.isEmpty() ? ProgramFolder() : std::move(programFolder))
     , lblVersion(new QLabel(this))
@@ -75,9 +76,8 @@ QLabel* TAboutForm::addLink(const char* name, const char* caption, const QUrl& u
     });
 
     // The address itself, beside the link.
-    auto* address = new QLabel(url.scheme() == QLatin1String("mailto") ? url.path()
-                                                                        : url.toString(),
-                               this);
+    auto* address
+        = new QLabel(url.scheme() == QLatin1String("mailto") ? url.path() : url.toString(), this);
     address->setObjectName(QString::fromLatin1(name) + QStringLiteral("Address"));
     address->setStyleSheet(QStringLiteral("color: #606060;"));
     address->setGeometry(QRect(at(x + 34, y), QSize(200, 18)));

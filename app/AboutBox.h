@@ -11,8 +11,7 @@ namespace app {
 
 class Dialogs;
 
-class TAboutForm : public QDialog
-{
+class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:

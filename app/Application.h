@@ -8,8 +8,7 @@ namespace app {
 // The program's application object: title "Veltrano", the CJK font of the interface, Qt's
 // own texts in Chinese, and the last line of the general error report: an exception that
 // escapes any event handler is shown instead of ending the program.
-class Application : public QApplication
-{
+class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 

@@ -11,8 +11,7 @@
 
 namespace app {
 
-class ConversionBar : public QFrame
-{
+class ConversionBar : public QFrame {
     Q_OBJECT
 
 public:
@@ -28,9 +27,9 @@ public:
     // Moves the bar, kept within its range.
     void SetPosition(int position);
     // The captions the labels have at program start.
-    static const char* const kFrameCaption;     // "当前帧："
-    static const char* const kPlayTimeCaption;  // "播放时间："
-    static const char* const kExpectedCaption;  // "预期文件大小："
+    static const char* const kFrameCaption; // "当前帧："
+    static const char* const kPlayTimeCaption; // "播放时间："
+    static const char* const kExpectedCaption; // "预期文件大小："
 };
 
 } // namespace app

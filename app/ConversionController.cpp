@@ -26,7 +26,8 @@ ConversionController::ConversionController(ConversionHost& host, Dialogs& dialog
     , dialogs_(dialogs)
     , bar_(bar)
     , preview_(preview)
-{}
+{
+}
 
 ConversionController::~ConversionController() = default;
 
@@ -73,8 +74,7 @@ void ConversionController::Stop()
 void ConversionController::planShown(const convert::ConversionPlan& plan)
 {
     bar_.Gauge1->setRange(0, plan.TotalFrames);
-    bar_.Label5->setText(QString::fromUtf8(ConversionBar::kPlayTimeCaption)
-                         + Q(plan.PlayTimeText));
+    bar_.Label5->setText(QString::fromUtf8(ConversionBar::kPlayTimeCaption) + Q(plan.PlayTimeText));
     bar_.Label4->setText(Q(plan.ExpectedSizeText));
 }
 

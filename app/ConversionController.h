@@ -21,16 +21,14 @@ class Dialogs;
 class PreviewPanel;
 
 // What the window does when a run starts and ends.
-class ConversionHost
-{
+class ConversionHost {
 public:
     virtual ~ConversionHost() = default;
     virtual void LockForConversion() = 0;
     virtual void UnlockAfterConversion() = 0;
 };
 
-class ConversionController : public QObject, public convert::ConversionObserver
-{
+class ConversionController : public QObject, public convert::ConversionObserver {
     Q_OBJECT
 
 public:

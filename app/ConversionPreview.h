@@ -11,8 +11,7 @@ struct MclImage;
 
 namespace app {
 
-class ConversionPreview : public QWidget
-{
+class ConversionPreview : public QWidget {
     Q_OBJECT
 
 public:

@@ -12,16 +12,14 @@ namespace app {
 
 enum class Answer { Yes, No, Cancel };
 
-struct FileDialogRequest
-{
+struct FileDialogRequest {
     QString title;
     QStringList filters; // "description (*.a *.b)", the first one preselected
-    QString folder;      // the folder it opens in; empty: the last one used
-    QString fileName;    // the file-name field's start text
+    QString folder; // the folder it opens in; empty: the last one used
+    QString fileName; // the file-name field's start text
 };
 
-class Dialogs
-{
+class Dialogs {
 public:
     virtual ~Dialogs() = default;
 

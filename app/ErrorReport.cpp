@@ -41,8 +41,7 @@ void ReportError(const QString& text)
         return;
     }
     reporting = true;
-    struct Done
-    {
+    struct Done {
         ~Done() { reporting = false; }
     } done;
     if (reportDialogs)

@@ -102,8 +102,7 @@ QIcon HelpIcon()
 
 QIcon PhotoTypeIcon(int typeIcon)
 {
-    struct Look
-    {
+    struct Look {
         QColor colour;
         char letter;
     };

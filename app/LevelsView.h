@@ -13,8 +13,7 @@
 
 namespace app {
 
-class LevelsView : public QWidget
-{
+class LevelsView : public QWidget {
     Q_OBJECT
 
 public:

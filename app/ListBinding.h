@@ -14,8 +14,7 @@
 namespace app {
 
 template <class List>
-class ListBinding
-{
+class ListBinding {
 public:
     ListBinding(List& list, ListModel& model, ListView& view)
         : list_(list)
@@ -46,8 +45,7 @@ public:
     void entryChanged(size_t row) { model_.entryChanged(row); }
 
 private:
-    struct Update
-    {
+    struct Update {
         explicit Update(ListBinding& binding)
             : b(binding)
         {

@@ -11,7 +11,8 @@ namespace app {
 ListModel::ListModel(std::vector<ListColumn> columns, QObject* parent)
     : QAbstractTableModel(parent)
     , columns_(std::move(columns))
-{}
+{
+}
 
 int ListModel::rowCount(const QModelIndex& parent) const
 {

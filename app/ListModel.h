@@ -12,15 +12,13 @@
 
 namespace app {
 
-struct ListColumn
-{
+struct ListColumn {
     const char* caption;
     Qt::Alignment alignment; // Qt::AlignLeft or Qt::AlignRight
     int width;
 };
 
-class ListModel : public QAbstractTableModel
-{
+class ListModel : public QAbstractTableModel {
 public:
     ListModel(std::vector<ListColumn> columns, QObject* parent);
 
@@ -55,8 +53,7 @@ template <class Command>
 void ChangeList(ListModel& model, Command&& command)
 {
     model.beginListChange();
-    struct End
-    {
+    struct End {
         ListModel& model;
         ~End() { model.endListChange(); }
     } end{model};

@@ -10,8 +10,7 @@ namespace app {
 
 class ListModel;
 
-class ListView : public QTreeView
-{
+class ListView : public QTreeView {
     Q_OBJECT
 
 public:

@@ -8,19 +8,18 @@
 
 namespace app {
 
-struct MainMenu
-{
+struct MainMenu {
     QMenuBar* bar = nullptr;
     QAction* M_NewProject = nullptr; // 新建工程
-    QAction* M_Open = nullptr;       // 打开...
-    QAction* M_Save = nullptr;       // 保存...
-    QAction* M_Exit = nullptr;       // 退出
+    QAction* M_Open = nullptr; // 打开...
+    QAction* M_Save = nullptr; // 保存...
+    QAction* M_Exit = nullptr; // 退出
     QAction* M_StartConvert = nullptr; // 开始转换
-    QAction* M_Stop = nullptr;         // 停止
-    QAction* M_Help = nullptr;    // 程序帮助 (F1)
+    QAction* M_Stop = nullptr; // 停止
+    QAction* M_Help = nullptr; // 程序帮助 (F1)
     QAction* M_WebSite = nullptr; // 访问官网 ->
     QAction* M_Support = nullptr; // 客服
-    QAction* M_About = nullptr;   // 关于...
+    QAction* M_About = nullptr; // 关于...
 };
 
 // Builds the menu bar as a child of parent; the actions are connected by the window.

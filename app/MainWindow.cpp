@@ -37,9 +37,12 @@ constexpr QSize kPanelSize(693, 503);
 convert::DiscFormat toConvert(document::DiscFormat format)
 {
     switch (format) {
-    case document::DiscFormat::SVCD: return convert::DiscFormat::SVCD;
-    case document::DiscFormat::DVD: return convert::DiscFormat::DVD;
-    case document::DiscFormat::VCD: break;
+    case document::DiscFormat::SVCD:
+        return convert::DiscFormat::SVCD;
+    case document::DiscFormat::DVD:
+        return convert::DiscFormat::DVD;
+    case document::DiscFormat::VCD:
+        break;
     }
     return convert::DiscFormat::VCD;
 }
@@ -47,9 +50,9 @@ convert::DiscFormat toConvert(document::DiscFormat format)
 } // namespace
 
 TMainForm::TMainForm(MainFormServices services)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>(this))
     , programFolder_(services.programFolder.isEmpty() ? ProgramFolder() : services.programFolder)
 {
@@ -188,10 +191,9 @@ void TMainForm::btnStopConvertClick()
 
 void TMainForm::setConversionLock(bool locked)
 {
-    for (QWidget* control : {static_cast<QWidget*>(PageControl1),
-                             static_cast<QWidget*>(gbOutputFile),
-                             static_cast<QWidget*>(gbOutputFormat),
-                             static_cast<QWidget*>(Panel2->btnStartConvert)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(gbOutputFile),
+          static_cast<QWidget*>(gbOutputFormat), static_cast<QWidget*>(Panel2->btnStartConvert)})
         control->setEnabled(!locked);
     // Opening or starting a project would change the lists under the running conversion;
     // saving only reads them and stays available.

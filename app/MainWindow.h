@@ -34,16 +34,14 @@ class ProjectCommands;
 class TAboutForm;
 
 // What the window talks to outside itself; the tests replace all of it.
-struct MainFormServices
-{
-    std::unique_ptr<Dialogs> dialogs;           // default: Qt's dialogs over the window
-    audio::PlayerLibrary* player = nullptr;     // default: the real player layer
-    LevelsView::DrawLevels drawLevels;          // default: the player layer's level bars
-    QString programFolder;                      // default: the program file's folder
+struct MainFormServices {
+    std::unique_ptr<Dialogs> dialogs; // default: Qt's dialogs over the window
+    audio::PlayerLibrary* player = nullptr; // default: the real player layer
+    LevelsView::DrawLevels drawLevels; // default: the player layer's level bars
+    QString programFolder; // default: the program file's folder
 };
 
-class TMainForm : public QWidget, private ConversionHost
-{
+class TMainForm : public QWidget, private ConversionHost {
     Q_OBJECT
 
 public:

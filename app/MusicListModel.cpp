@@ -12,7 +12,8 @@ MusicListModel::MusicListModel(const document::MusicList& music, QObject* parent
                 parent)
     , music_(music)
     , icon_(MusicIcon())
-{}
+{
+}
 
 std::string_view MusicListModel::entryText(size_t row, int column) const
 {

@@ -8,8 +8,7 @@ namespace app {
 
 // The music list's columns: "文件名称" (with the music icon), "类型", "大小",
 // "播放时间 [ hh:mm:ss ]".
-class MusicListModel : public ListModel
-{
+class MusicListModel : public ListModel {
 public:
     MusicListModel(const document::MusicList& music, QObject* parent);
 

@@ -26,10 +26,13 @@ MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
     , dialogs_(dialogs)
     , model_(new MusicListModel(music_, this))
     , ListView2(new ListView(this))
-    , player_(new PlayerPanel(library, std::move(drawLevels), [this] {
-        const std::optional<size_t> selected = music_.Selected();
-        return selected ? std::optional<std::string>(music_[*selected].Path) : std::nullopt;
-    }, this))
+    , player_(new PlayerPanel(
+          library, std::move(drawLevels),
+          [this] {
+              const std::optional<size_t> selected = music_.Selected();
+              return selected ? std::optional<std::string>(music_[*selected].Path) : std::nullopt;
+          },
+          this))
     , binding_(music_, *model_, *ListView2)
 {
     setObjectName(QStringLiteral("TabSheet2"));

@@ -2,8 +2,8 @@
 
 // The page "背景音乐": the music list with its commands and, below it, the audition player.
 
-#include "ListBinding.h"
 #include "LevelsView.h"
+#include "ListBinding.h"
 
 #include "audio/PlayerLibrary.h"
 #include "document/MusicList.h"
@@ -19,8 +19,7 @@ class Dialogs;
 class MusicListModel;
 class PlayerPanel;
 
-class MusicPage : public QWidget
-{
+class MusicPage : public QWidget {
     Q_OBJECT
 
 public:

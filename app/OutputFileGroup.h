@@ -13,8 +13,7 @@ namespace app {
 
 class Dialogs;
 
-class OutputFileGroup : public QGroupBox
-{
+class OutputFileGroup : public QGroupBox {
     Q_OBJECT
 
 public:

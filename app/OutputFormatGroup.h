@@ -14,8 +14,7 @@ namespace app {
 
 class ShowTimeSpinBox;
 
-class OutputFormatGroup : public QGroupBox
-{
+class OutputFormatGroup : public QGroupBox {
     Q_OBJECT
 
 public:

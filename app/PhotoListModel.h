@@ -9,8 +9,7 @@
 namespace app {
 
 // The photo list's columns: "文件名称" (with the type icon), "宽／高：", "类型", "旋转".
-class PhotoListModel : public ListModel
-{
+class PhotoListModel : public ListModel {
 public:
     PhotoListModel(const document::PhotoList& photos, QObject* parent);
 

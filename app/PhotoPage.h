@@ -18,8 +18,7 @@ namespace app {
 class Dialogs;
 class PhotoListModel;
 
-class PhotoPage : public QWidget
-{
+class PhotoPage : public QWidget {
     Q_OBJECT
 
 public:

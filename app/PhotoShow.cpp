@@ -63,8 +63,8 @@ QRect TPhotoShow::placement(QSize picture) const
         return area;
     QSize size = picture;
     if (settings_.Stretch) {
-        const effects::Rect fitted = imaging::CentreRect(
-            {0, 0, picture.width(), picture.height()}, {0, 0, area.width(), area.height()});
+        const effects::Rect fitted = imaging::CentreRect({0, 0, picture.width(), picture.height()},
+                                                         {0, 0, area.width(), area.height()});
         if (settings_.Center)
             return QRect(fitted.Left, fitted.Top, fitted.width(), fitted.height());
         size = QSize(fitted.width(), fitted.height());
@@ -123,12 +123,11 @@ void TPhotoShow::renderStage(const effects::FrameBitmap& outgoing,
         copyPixels(incoming, display_);
     } else if (settings_.Style != 0) {
         const effects::Rect r{0, 0, incoming.width(), incoming.height()};
-        effects::EffectTable[settings_.Style].Proc(display_, incoming, r, settings_.Step,
-                                                   progress);
+        effects::EffectTable[settings_.Style].Proc(display_, incoming, r, settings_.Step, progress);
     }
     const QRect target = PictureRect();
-    scaled_ = imageOf(display_).scaled(target.size(), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation);
+    scaled_
+        = imageOf(display_).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     showing_ = true;
     repaint();
 }
@@ -157,8 +156,7 @@ void TPhotoShow::Execute()
     busy_ = true;
     // Busy ends with the show, also when a stage fails; the control may have gone away
     // during the events processed between stages.
-    struct BusyUntilDone
-    {
+    struct BusyUntilDone {
         QPointer<TPhotoShow> show;
         ~BusyUntilDone()
         {

@@ -14,15 +14,13 @@
 
 namespace app {
 
-class TPhotoShow : public QWidget
-{
+class TPhotoShow : public QWidget {
     Q_OBJECT
 
 public:
     enum class BackgroundMode { None };
 
-    struct Settings
-    {
+    struct Settings {
         QColor Color = Qt::black; // background of the area
         BackgroundMode BgMode = BackgroundMode::None; // no background picture
         bool Stretch = true; // the picture is scaled to the area ...
@@ -75,9 +73,9 @@ private:
     bool waitForNextStage(qint64 elapsed);
 
     Settings settings_;
-    effects::FrameBitmap next_;    // the picture of the next show
+    effects::FrameBitmap next_; // the picture of the next show
     effects::FrameBitmap display_; // the stage on screen, at the picture's size
-    QImage scaled_;                // display_ as painted into the area
+    QImage scaled_; // display_ as painted into the area
     bool showing_ = false;
     bool busy_ = false;
 };

@@ -57,8 +57,8 @@ PlayerPanel::PlayerPanel(audio::PlayerLibrary& library, LevelsView::DrawLevels d
     library.init(Panel15->width(), Panel15->height(), 32);
 }
 
-QToolButton* PlayerPanel::addButton(const char* name, QStyle::StandardPixmap icon,
-                                    const char* hint, int x)
+QToolButton* PlayerPanel::addButton(const char* name, QStyle::StandardPixmap icon, const char* hint,
+                                    int x)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -97,8 +97,8 @@ void PlayerPanel::rowClicked()
 void PlayerPanel::showState()
 {
     const QString name = FromLocalPath(player_.StripText());
-    Panel14->setText(Panel14->fontMetrics().elidedText(name, Qt::ElideMiddle,
-                                                       Panel14->width() - 6));
+    Panel14->setText(
+        Panel14->fontMetrics().elidedText(name, Qt::ElideMiddle, Panel14->width() - 6));
     Panel14->setToolTip(name);
     Panel15->setRunning(player_.Playing() || player_.Paused());
 }

@@ -18,8 +18,7 @@
 
 namespace app {
 
-class PlayerPanel : public QWidget
-{
+class PlayerPanel : public QWidget {
     Q_OBJECT
 
 public:
@@ -39,8 +38,7 @@ public:
     void rowClicked();
 
 private:
-    QToolButton* addButton(const char* name, QStyle::StandardPixmap icon, const char* hint,
-                           int x);
+    QToolButton* addButton(const char* name, QStyle::StandardPixmap icon, const char* hint, int x);
     void showState();
 
     audio::MusicPlayer player_;

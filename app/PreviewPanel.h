@@ -22,8 +22,7 @@ namespace app {
 class ConversionPreview;
 class TPhotoShow;
 
-class PreviewPanel : public QFrame
-{
+class PreviewPanel : public QFrame {
     Q_OBJECT
 
 public:

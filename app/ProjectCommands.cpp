@@ -21,7 +21,8 @@ ProjectCommands::ProjectCommands(Dialogs& dialogs, PhotoPage& photos, MusicPage&
     : dialogs_(dialogs)
     , photos_(photos)
     , music_(music)
-{}
+{
+}
 
 void ProjectCommands::NewProject()
 {

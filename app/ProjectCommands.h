@@ -11,8 +11,7 @@ class Dialogs;
 class MusicPage;
 class PhotoPage;
 
-class ProjectCommands
-{
+class ProjectCommands {
 public:
     ProjectCommands(Dialogs& dialogs, PhotoPage& photos, MusicPage& music);
 

@@ -37,7 +37,8 @@ void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 
 QtDialogs::QtDialogs(QWidget* owner)
     : owner_(owner)
-{}
+{
+}
 
 namespace {
 
@@ -114,9 +115,12 @@ Answer QtDialogs::askYesNoCancel(const QString& text)
     box.setDefaultButton(QMessageBox::Yes);
     captionButtons(box);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 

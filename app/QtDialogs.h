@@ -9,8 +9,7 @@ namespace app {
 
 // The dialogs of the running program: Qt's file dialogs, message boxes with Chinese button
 // captions, and the desktop's default handlers.
-class QtDialogs : public Dialogs
-{
+class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* owner);
 

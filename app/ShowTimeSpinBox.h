@@ -8,8 +8,7 @@
 
 namespace app {
 
-class ShowTimeSpinBox : public QSpinBox
-{
+class ShowTimeSpinBox : public QSpinBox {
     Q_OBJECT
 
 public:

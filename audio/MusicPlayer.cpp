@@ -6,17 +6,17 @@ namespace audio {
 
 namespace {
 
-    // The strip shows the file name without its folder.
-    std::string fileName(const std::string& path)
-    {
-        return std::filesystem::path(path).filename().string();
-    }
+// The strip shows the file name without its folder.
+std::string fileName(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
 
-    bool onDisk(const std::string& path)
-    {
-        std::error_code error;
-        return std::filesystem::exists(path, error);
-    }
+bool onDisk(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
 
 } // namespace
 

@@ -126,7 +126,7 @@ void BM_Open100MBOfSections(benchmark::State& state)
     content.reserve(100 << 20);
     for (int i = 0; content.size() < (100u << 20); ++i)
         content += "[ListView1" + std::to_string(i) + "]\r\nCaption=/p/" + std::to_string(i)
-                   + ".jpg\r\nSubItem0=\r\nSubItem1=JPG\r\nSubItem2=\r\n";
+            + ".jpg\r\nSubItem0=\r\nSubItem1=JPG\r\nSubItem2=\r\n";
     openLargeFile(state, "sections.vlt", content);
 }
 BENCHMARK(BM_Open100MBOfSections)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -54,17 +54,16 @@ void BM_Effect(benchmark::State& state)
 BENCHMARK(BM_Effect)->DenseRange(1, effects::EffectCount)->Unit(benchmark::kMicrosecond);
 
 // Keeps the console output and remembers each run's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = {run.GetAdjustedRealTime()
-                                                   / benchmark::GetTimeUnitMultiplier(run.time_unit),
-                                               run.report_label};
+                times[run.benchmark_name()]
+                    = {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit),
+                       run.report_label};
     }
     std::map<std::string, std::pair<double, std::string>> times; // seconds, label
 };
@@ -80,13 +79,18 @@ int main(int argc, char** argv)
     auto floor = reporter.times.find("BM_FrameMemcpy");
     if (floor == reporter.times.end() || floor->second.first <= 0)
         return 0;
-    struct Row { double ratio; double micros; std::string name; };
+    struct Row {
+        double ratio;
+        double micros;
+        std::string name;
+    };
     std::vector<Row> rows;
     for (const auto& [name, value] : reporter.times)
         if (name.rfind("BM_Effect/", 0) == 0)
             rows.push_back({value.first / floor->second.first, value.first * 1e6,
                             name.substr(10) + " " + value.second});
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.ratio > b.ratio; });
+    std::sort(rows.begin(), rows.end(),
+              [](const Row& a, const Row& b) { return a.ratio > b.ratio; });
     std::printf("\nframe memcpy (720 x 576 x 4 bytes): %.1f us\n", floor->second.first * 1e6);
     std::printf("effects measured: %zu; over 1 ms: %zu\n", rows.size(),
                 size_t(std::count_if(rows.begin(), rows.end(),

@@ -25,12 +25,12 @@ struct BenchProfile {
 };
 
 constexpr BenchProfile kProfiles[] = {
-    { "VCD-NTSC", 352, 240, 30000.0 / 1001, false, 1, 1150, 0, 1151, 1, 44100, 224 },
-    { "VCD-PAL", 352, 288, 25.0, false, 1, 1150, 0, 1151, 1, 44100, 224 },
-    { "SVCD-NTSC", 480, 480, 30000.0 / 1001, true, 3, 2376, 1982, 2420, 1, 44100, 384 },
-    { "SVCD-PAL", 480, 576, 25.0, true, 3, 2376, 1982, 2420, 1, 44100, 384 },
-    { "DVD-NTSC", 720, 480, 30000.0 / 1001, true, 4, 6000, 2500, 8000, 2, 48000, 384 },
-    { "DVD-PAL", 720, 576, 25.0, true, 4, 6000, 2500, 8000, 2, 48000, 384 },
+    {"VCD-NTSC", 352, 240, 30000.0 / 1001, false, 1, 1150, 0, 1151, 1, 44100, 224},
+    {"VCD-PAL", 352, 288, 25.0, false, 1, 1150, 0, 1151, 1, 44100, 224},
+    {"SVCD-NTSC", 480, 480, 30000.0 / 1001, true, 3, 2376, 1982, 2420, 1, 44100, 384},
+    {"SVCD-PAL", 480, 576, 25.0, true, 3, 2376, 1982, 2420, 1, 44100, 384},
+    {"DVD-NTSC", 720, 480, 30000.0 / 1001, true, 4, 6000, 2500, 8000, 2, 48000, 384},
+    {"DVD-PAL", 720, 576, 25.0, true, 4, 6000, 2500, 8000, 2, 48000, 384},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -87,14 +87,14 @@ void audioSource(MclSource* source, int index, void* context)
         MclSourceFinished(source);
 }
 
-void benchProfile(
-    const BenchProfile& p, double seconds, const std::string& folder, const std::string& music)
+void benchProfile(const BenchProfile& p, double seconds, const std::string& folder,
+                  const std::string& music)
 {
     const auto frames = pictures(p.width, p.height, 50);
     MclImagePtr image = MclImgCreate();
     MclImgRedim(image.get(), p.width, p.height, 24);
     MclEncoderPtr encoder = MclCreate();
-    Run run { &frames, image.get(), int(seconds * p.frameRate) };
+    Run run{&frames, image.get(), int(seconds * p.frameRate)};
     MclAssignVideoSource(encoder.get(), videoSource, &run);
     MclAssignAudioSource(encoder.get(), audioSource, const_cast<std::string*>(&music));
     const std::string path = folder + "/bench-" + p.name + ".mpg";
@@ -113,8 +113,8 @@ void benchProfile(
     const double elapsed = secondsSince(start);
     std::printf("%-10s %5d frames  %7.1f frames/s  %5.1fx real time  colour conversion "
                 "%5.2f ms/frame (%4.1f%%)  -> %s\n",
-        p.name, run.total, run.total / elapsed, seconds / elapsed,
-        1000 * run.copySeconds / run.total, 100 * run.copySeconds / elapsed, path.c_str());
+                p.name, run.total, run.total / elapsed, seconds / elapsed,
+                1000 * run.copySeconds / run.total, 100 * run.copySeconds / elapsed, path.c_str());
     for (const auto& warning : MclGetWarnings(encoder.get()))
         std::printf("  warning: %s\n", warning.c_str());
 }

@@ -3,13 +3,13 @@
 // the temporary folder by this program at start-up. After the timings it prints the peak
 // memory of one load-and-fit of each kind, each measured in a child process of its own.
 
+#include "ffmpeg/AvError.h"
+#include "ffmpeg/AvPtr.h"
 #include "imaging/Bitmap.h"
 #include "imaging/HalftoneStretch.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/RotateQuarterTurn.h"
 #include "imaging/ScaleToFit.h"
-#include "ffmpeg/AvError.h"
-#include "ffmpeg/AvPtr.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,15 +61,17 @@ void writeBenchPhoto(const std::string& path)
     }
     for (int y = 0; y < kPhotoHeight / 2; ++y)
         for (int x = 0; x < kPhotoWidth / 2; ++x) {
-            frame->data[1][size_t(y) * frame->linesize[1] + x] = uint8_t(90 + y * 80 / kPhotoHeight);
-            frame->data[2][size_t(y) * frame->linesize[2] + x] = uint8_t(170 - x * 80 / kPhotoWidth);
+            frame->data[1][size_t(y) * frame->linesize[1] + x]
+                = uint8_t(90 + y * 80 / kPhotoHeight);
+            frame->data[2][size_t(y) * frame->linesize[2] + x]
+                = uint8_t(170 - x * 80 / kPhotoWidth);
         }
     av::check(avcodec_send_frame(ctx.get(), frame.get()), "encoding the bench photo");
     av::check(avcodec_send_frame(ctx.get(), nullptr), "encoding the bench photo");
     av::PacketPtr packet = av::allocPacket();
     av::check(avcodec_receive_packet(ctx.get(), packet.get()), "encoding the bench photo");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(packet->data),
-                                                packet->size);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(packet->data), packet->size);
 }
 
 effects::FrameBitmap loadAndFit(bool reduced)

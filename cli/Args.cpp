@@ -84,7 +84,8 @@ uint32_t parseSeed(const std::string& text)
     unsigned long long v = std::strtoull(text.c_str(), &end, 10);
     if (text.empty() || !std::isdigit(uint8_t(text[0])) || *end != '\0' || errno == ERANGE
         || v > 0xffffffffull)
-        throw UsageError("--seed must be a whole number from 0 to 4294967295, not \"" + text + "\"");
+        throw UsageError("--seed must be a whole number from 0 to 4294967295, not \"" + text
+                         + "\"");
     return uint32_t(v);
 }
 

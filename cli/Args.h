@@ -10,14 +10,12 @@
 namespace cli {
 
 // A command line that does not fit the command's usage: main prints the usage, exit code 2.
-struct UsageError : std::runtime_error
-{
+struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 // Options of the form "--name value" (or "-o value"), repeatable, and plain arguments.
-class Args
-{
+class Args {
 public:
     // valueOptions: options that take a value; flags: options that take none.
     Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,

@@ -9,8 +9,7 @@ namespace cli {
 // UsageError for a malformed command line and std::exception for everything else.
 using Command = int (*)(const std::vector<std::string>& args);
 
-struct CommandEntry
-{
+struct CommandEntry {
     const char* name;
     Command run;
     const char* usage;

@@ -8,7 +8,8 @@ namespace cli {
 ConsoleProgress::ConsoleProgress(FILE* out)
     : out_(out)
     , terminal_(isatty(fileno(out)) != 0)
-{}
+{
+}
 
 void ConsoleProgress::planShown(const convert::ConversionPlan& plan)
 {

@@ -10,8 +10,7 @@ namespace cli {
 // Reports a conversion on the terminal: a progress bar redrawn in place (frames, percent,
 // frames per second, time left), or a plain line every few percent when the output is not
 // a terminal.
-class ConsoleProgress : public convert::ConversionObserver
-{
+class ConsoleProgress : public convert::ConversionObserver {
 public:
     explicit ConsoleProgress(FILE* out);
 

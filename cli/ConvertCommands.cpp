@@ -45,11 +45,12 @@ int PlanCommand(const std::vector<std::string>& args)
                     JsonString(p.PlayTimeText).c_str(), JsonString(size).c_str(),
                     static_cast<long long>(p.ExpectedBytes));
     } else {
-        std::printf("profile         %s\nframe size      %d x %d\nframes/photo    %d\n"
-                    "total frames    %d\nplay time       %s (%d s)\nexpected size   %s (%lld bytes)\n",
-                    p.ProfileName.c_str(), p.FrameWidth, p.FrameHeight, p.FramesPerPhoto,
-                    p.TotalFrames, p.PlayTimeText.c_str(), p.TotalSeconds, size.c_str(),
-                    static_cast<long long>(p.ExpectedBytes));
+        std::printf(
+            "profile         %s\nframe size      %d x %d\nframes/photo    %d\n"
+            "total frames    %d\nplay time       %s (%d s)\nexpected size   %s (%lld bytes)\n",
+            p.ProfileName.c_str(), p.FrameWidth, p.FrameHeight, p.FramesPerPhoto, p.TotalFrames,
+            p.PlayTimeText.c_str(), p.TotalSeconds, size.c_str(),
+            static_cast<long long>(p.ExpectedBytes));
     }
     return 0;
 }

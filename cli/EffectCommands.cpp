@@ -110,7 +110,8 @@ int GalleryCommand(const std::vector<std::string>& args)
             // Each stage starts from the outgoing picture, as the preview animation does.
             FrameBitmap display = from;
             EffectTable[index].Proc(display, to, r, 10, (stage + 1) * 10);
-            int left = gap + (stage % columns) * (w + gap), top = gap + (stage / columns) * (h + gap);
+            int left = gap + (stage % columns) * (w + gap),
+                top = gap + (stage / columns) * (h + gap);
             effects::StretchCopy(sheet, Rect{left, top, left + w, top + h}, display, r);
         }
         char name[16];

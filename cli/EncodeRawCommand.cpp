@@ -7,10 +7,10 @@
 #include "ConsoleProgress.h"
 #include "SlideshowArgs.h"
 
+#include "audio/MusicDuration.h"
 #include "convert/ApplyOutputProfile.h"
 #include "convert/AudioFeed.h"
 #include "convert/Estimates.h"
-#include "audio/MusicDuration.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,13 +19,11 @@
 namespace cli {
 namespace {
 
-struct FileCloser
-{
+struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
 
-struct RawRun
-{
+struct RawRun {
     convert::ConversionJob job;
     std::unique_ptr<FILE, FileCloser> frames;
     int framesHanded = 0;
@@ -57,7 +55,9 @@ void rawFrameEncoded(void* context, const MclImage* image, int frameNumber)
     run.progress->frameEncoded(image, frameNumber, run.job.TotalFrames);
 }
 
-void ignoreAudioNotice(void*, int, double) {}
+void ignoreAudioNotice(void*, int, double)
+{
+}
 
 } // namespace
 
@@ -69,7 +69,8 @@ int EncodeRawCommand(const std::vector<std::string>& args)
     SlideshowArgs a = ParseSlideshowArgs(slideshow, {"--seed"}, {}, true);
     if (a.input.PhotoPaths.size() != 1)
         throw UsageError("give exactly one raw frame file");
-    const convert::OutputProfile& profile = convert::SelectOutputProfile(a.input.Format, a.input.Tv);
+    const convert::OutputProfile& profile
+        = convert::SelectOutputProfile(a.input.Format, a.input.Tv);
 
     RawRun run;
     run.frames.reset(std::fopen(a.input.PhotoPaths[0].c_str(), "rb"));
@@ -80,8 +81,8 @@ int EncodeRawCommand(const std::vector<std::string>& args)
     std::fseek(run.frames.get(), 0, SEEK_SET);
     run.job.DisplayFrame = effects::FrameBitmap(profile.FrameWidth, profile.FrameHeight);
     run.job.TotalFrames = int32_t(bytes / long(run.job.DisplayFrame.byteSize()));
-    run.job.TotalSeconds =
-        convert::TotalSeconds(run.job.TotalFrames, convert::JobFrameRate(a.input.Tv));
+    run.job.TotalSeconds
+        = convert::TotalSeconds(run.job.TotalFrames, convert::JobFrameRate(a.input.Tv));
 
     ConsoleProgress progress(stdout);
     run.progress = &progress;

@@ -50,9 +50,10 @@ int FrameCommand(const std::vector<std::string>& args)
     imaging::WritePng(frame.Frame, a.required("-o"));
     const effects::Rect& t = frame.Target;
     if (a.has("--json"))
-        std::printf("{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": [%d, %d, %d, %d]}\n",
-                    profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
-                    frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
+        std::printf(
+            "{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": [%d, %d, %d, %d]}\n",
+            profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(), frame.Fitted.height(),
+            t.Left, t.Top, t.Right, t.Bottom);
     else
         std::printf("%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d)\n",
                     profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),

@@ -19,8 +19,7 @@
 namespace cli {
 namespace {
 
-struct Rotation
-{
+struct Rotation {
     int photo; // counted from 1
     int degrees;
 };
@@ -77,22 +76,21 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
     return out;
 }
 
-
 void printJson(const document::PhotoList& photos, const document::MusicList& music)
 {
     std::string out = "{\"photos\": [";
     for (size_t i = 0; i < photos.Count(); ++i) {
         const document::PhotoEntry& e = photos[i];
         out += (i ? ", " : "") + std::string("{\"path\": ") + JsonString(e.Path)
-               + ", \"dimensions\": " + JsonString(e.DimensionsText) + ", \"type\": "
-               + JsonString(e.TypeText) + ", \"rotation\": " + JsonString(e.RotationText) + "}";
+            + ", \"dimensions\": " + JsonString(e.DimensionsText) + ", \"type\": "
+            + JsonString(e.TypeText) + ", \"rotation\": " + JsonString(e.RotationText) + "}";
     }
     out += "], \"music\": [";
     for (size_t i = 0; i < music.Count(); ++i) {
         const document::MusicEntry& e = music[i];
         out += (i ? ", " : "") + std::string("{\"path\": ") + JsonString(e.Path)
-               + ", \"type\": " + JsonString(e.TypeText) + ", \"size\": " + JsonString(e.SizeText)
-               + ", \"duration\": " + JsonString(e.DurationText) + "}";
+            + ", \"type\": " + JsonString(e.TypeText) + ", \"size\": " + JsonString(e.SizeText)
+            + ", \"duration\": " + JsonString(e.DurationText) + "}";
     }
     out += "]}\n";
     std::fputs(out.c_str(), stdout);

@@ -52,7 +52,7 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
             list = nullptr;
             rest.push_back(a);
             bool takesValue = std::find(allValueOptions.begin(), allValueOptions.end(), a)
-                              != allValueOptions.end();
+                != allValueOptions.end();
             if (takesValue && i + 1 < args.size())
                 rest.push_back(args[++i]);
         } else if (list) {

@@ -12,14 +12,13 @@ namespace cli {
 // The slideshow a command works on and its settings, from either a project file or
 // "--photo FILE... --music FILE..." (each list option takes every plain argument after it),
 // with --format vcd|svcd|dvd, --tv ntsc|pal, --seconds N and -o OUT.
-struct SlideshowArgs
-{
+struct SlideshowArgs {
     convert::ConversionInput input;
     Args options; // the remaining options, for the command's own use
 };
 
 SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
-                                  const std::vector<std::string>& valueOptions,
-                                  const std::vector<std::string>& flags, bool outputRequired);
+                                 const std::vector<std::string>& valueOptions,
+                                 const std::vector<std::string>& flags, bool outputRequired);
 
 } // namespace cli

@@ -38,7 +38,7 @@ FrameBitmap OutgoingTestPicture(int width, int height)
         int v = height > 1 ? y * 255 / (height - 1) : 0;
         for (int x = 0; x < width; ++x) {
             bool grid = (x * 8 / std::max(width, 1)) != ((x + 1) * 8 / std::max(width, 1))
-                     || (y * 8 / std::max(height, 1)) != ((y + 1) * 8 / std::max(height, 1));
+                || (y * 8 / std::max(height, 1)) != ((y + 1) * 8 / std::max(height, 1));
             row[x] = grid ? Bgr(200, 220, 255) : Bgr(20, uint8_t(40 + v / 3), uint8_t(90 + v / 2));
         }
     }

@@ -20,7 +20,8 @@ void videoSource(MclSource* source, void* context)
 
 void audioSource(MclSource* source, int index, void* context)
 {
-    NextAudioFile(*static_cast<ConversionJob*>(context), source, index, audio::MusicDurationSeconds);
+    NextAudioFile(*static_cast<ConversionJob*>(context), source, index,
+                  audio::MusicDurationSeconds);
 }
 
 void frameEncoded(void* context, const MclImage* image, int frameNumber)
@@ -30,12 +31,13 @@ void frameEncoded(void* context, const MclImage* image, int frameNumber)
         job.Observer->frameEncoded(image, frameNumber, job.TotalFrames);
 }
 
-void audioNotice(void*, int, double) {}
+void audioNotice(void*, int, double)
+{
+}
 
 // Forgets the job's handles and drops its working bitmaps when the run ends, however it
 // ends; the handles themselves are released by their owners.
-struct EndOfRun
-{
+struct EndOfRun {
     ConversionJob& job;
     ~EndOfRun()
     {
@@ -62,7 +64,8 @@ ConversionPlan ComputePlan(const ConversionInput& input)
     plan.ProfileName = profile.Name;
     plan.FrameWidth = profile.FrameWidth;
     plan.FrameHeight = profile.FrameHeight;
-    plan.FramesPerPhoto = int32_t(RoundHalfEven(static_cast<long double>(input.SecondsPerPhoto) * rate));
+    plan.FramesPerPhoto
+        = int32_t(RoundHalfEven(static_cast<long double>(input.SecondsPerPhoto) * rate));
     plan.TotalFrames = TotalFrames(int32_t(input.PhotoPaths.size()), plan.FramesPerPhoto);
     plan.TotalSeconds = TotalSeconds(plan.TotalFrames, rate);
     plan.PlayTimeText = PlayTimeText(plan.TotalSeconds);
@@ -71,7 +74,8 @@ ConversionPlan ComputePlan(const ConversionInput& input)
     return plan;
 }
 
-Conversion::Conversion(ConversionInput input, ConversionOptions options, ConversionObserver& observer)
+Conversion::Conversion(ConversionInput input, ConversionOptions options,
+                       ConversionObserver& observer)
     : observer_(observer)
 {
     if (input.PhotoPaths.empty())

@@ -12,8 +12,7 @@ ConversionPlan ComputePlan(const ConversionInput& input);
 // makes the run end early with a complete, shorter file. Errors (a photo that cannot be
 // read, an output that cannot be written) come out of run() as exceptions after everything
 // was released; no file is left behind for them.
-class Conversion
-{
+class Conversion {
 public:
     Conversion(ConversionInput input, ConversionOptions options, ConversionObserver& observer);
 

@@ -22,7 +22,8 @@ int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double byt
 
 std::string ExpectedSizeText(int32_t totalFrames, double frameRate, long double bytesPerSecond)
 {
-    return "预期文件大小：" + imaging::ByteSizeText(ExpectedSizeBytes(totalFrames, frameRate, bytesPerSecond));
+    return "预期文件大小："
+        + imaging::ByteSizeText(ExpectedSizeBytes(totalFrames, frameRate, bytesPerSecond));
 }
 
 } // namespace convert

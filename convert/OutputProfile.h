@@ -6,8 +6,7 @@
 namespace convert {
 
 // The complete set of encoder parameters for one disc format on one TV system.
-struct OutputProfile
-{
+struct OutputProfile {
     const char* Name;
     int FrameWidth;
     int FrameHeight;

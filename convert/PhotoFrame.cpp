@@ -12,8 +12,8 @@ void PreparePhotoFrame(const std::string& path, const std::string& rotationText,
                        int frameHeight, imaging::Bitmap& work, PhotoFrame& out)
 {
     // A big JPEG is decoded at a reduced scale that still covers the fitted size.
-    imaging::Photo photo =
-        imaging::ReadPhoto(path, imaging::FitTargetFor(frameWidth, frameHeight, rotationText));
+    imaging::Photo photo
+        = imaging::ReadPhoto(path, imaging::FitTargetFor(frameWidth, frameHeight, rotationText));
     if (!rotationText.empty())
         imaging::OrientPhoto(photo, rotationText, work);
     imaging::ScaleToFit(photo, out.Fitted, frameWidth, frameHeight);

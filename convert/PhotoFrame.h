@@ -10,11 +10,10 @@ namespace convert {
 
 // A photo as a conversion shows it: loaded, turned by its rotation text, fitted to the frame
 // with its proportions kept and drawn centred on black.
-struct PhotoFrame
-{
-    effects::FrameBitmap Frame;  // frame size, black around the photo
+struct PhotoFrame {
+    effects::FrameBitmap Frame; // frame size, black around the photo
     effects::FrameBitmap Fitted; // the photo at its fitted size
-    effects::Rect Target;        // where Fitted lies in Frame
+    effects::Rect Target; // where Fitted lies in Frame
 };
 
 // Fills `out` (reusing its bitmaps) for the photo at path; work is the bitmap the turn goes

@@ -58,14 +58,15 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i)
     // The next photo is read, turned and fitted on another thread while this one is shown.
     if (i + 1 < job.Input.PhotoPaths.size()) {
         job.PrefetchIndex = i + 1;
-        job.Prefetch = std::async(std::launch::async, [path = job.Input.PhotoPaths[i + 1],
-                                                       rotation = job.Input.RotationTexts[i + 1],
-                                                       w = job.FrameWidth, h = job.FrameHeight] {
-            imaging::Bitmap work;
-            PhotoFrame frame;
-            PreparePhotoFrame(path, rotation, w, h, work, frame);
-            return frame;
-        });
+        job.Prefetch = std::async(std::launch::async,
+                                  [path = job.Input.PhotoPaths[i + 1],
+                                   rotation = job.Input.RotationTexts[i + 1], w = job.FrameWidth,
+                                   h = job.FrameHeight] {
+                                      imaging::Bitmap work;
+                                      PhotoFrame frame;
+                                      PreparePhotoFrame(path, rotation, w, h, work, frame);
+                                      return frame;
+                                  });
     }
     job.FrameRect = {0, 0, job.FrameWidth, job.FrameHeight};
     job.FittedRect = {0, 0, job.Incoming.Fitted.width(), job.Incoming.Fitted.height()};
@@ -74,7 +75,8 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i)
 void DrawTransitionFrame(ConversionJob& job, int progress)
 {
     const effects::Rect r{0, 0, job.FrameWidth, job.FrameHeight};
-    effects::EffectTable[job.EffectNumber].Proc(job.DisplayFrame, job.Incoming.Frame, r, 10, progress);
+    effects::EffectTable[job.EffectNumber].Proc(job.DisplayFrame, job.Incoming.Frame, r, 10,
+                                                progress);
     pumpEvents(job);
 }
 
@@ -105,7 +107,8 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
         job.Finished = true;
         MclSourceSkip(source);
     }
-    job.HoldFramesLeft = int32_t(RoundHalfEven(static_cast<long double>(job.SecondsPerPhoto) * job.FrameRate));
+    job.HoldFramesLeft
+        = int32_t(RoundHalfEven(static_cast<long double>(job.SecondsPerPhoto) * job.FrameRate));
     drawHeldPicture(job);
     pumpEvents(job);
     handOver(job, source);

@@ -11,8 +11,7 @@
 
 namespace document {
 
-class AddFilesFilter
-{
+class AddFilesFilter {
 public:
     enum class Verdict { Add, Duplicate, OtherType, NotStorable };
 

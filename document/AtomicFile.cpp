@@ -20,8 +20,7 @@ namespace {
 }
 
 // Closes the descriptor on every way out; a temporary file not yet renamed is removed.
-class TempFile
-{
+class TempFile {
 public:
     // A new file in folder; errors name the file being saved, shownPath.
     TempFile(const std::string& folder, const std::string& shownPath);
@@ -97,8 +96,7 @@ std::string ReadWholeFile(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a pipe must not block
     if (fd < 0)
         fail(path, "cannot open file", errno);
-    struct Closer
-    {
+    struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};

@@ -13,8 +13,7 @@
 namespace document {
 
 template <class Entry>
-class EntryList
-{
+class EntryList {
 public:
     const std::vector<Entry>& Entries() const { return entries_; }
     size_t Count() const { return entries_.size(); }

@@ -22,8 +22,7 @@
 
 namespace document {
 
-struct IniLine
-{
+struct IniLine {
     std::string_view text; // the whole line, without its line break
     uint32_t keyBegin = 0; // the trimmed key name is text[keyBegin, keyEnd)
     uint32_t keyEnd = 0;
@@ -34,8 +33,7 @@ struct IniLine
     std::string_view value() const { return text.substr(valueStart); }
 };
 
-struct IniSection
-{
+struct IniSection {
     std::string name;
     std::string_view header; // the header line as it stands, "[name]" for new sections
     std::vector<IniLine> lines;
@@ -44,8 +42,7 @@ struct IniSection
 // Whether two key names are the same, a-z taken as A-Z.
 bool SameIniKey(std::string_view a, std::string_view b);
 
-class IniFile
-{
+class IniFile {
 public:
     IniFile() = default;
     IniFile(IniFile&&) = default;
@@ -74,9 +71,9 @@ private:
     const IniSection* findSection(std::string_view name) const;
     std::string_view own(std::string text);
 
-    std::unique_ptr<std::string> text_;               // the parsed text
+    std::unique_ptr<std::string> text_; // the parsed text
     std::vector<std::unique_ptr<std::string>> owned_; // lines written since
-    std::vector<IniLine> preamble_;                   // lines before the first section header
+    std::vector<IniLine> preamble_; // lines before the first section header
     std::vector<IniSection> sections_;
     // Name -> index of its first section, built when first needed (reading a whole file
     // section by section needs none).

@@ -7,11 +7,10 @@
 
 namespace document {
 
-struct MusicEntry
-{
-    std::string Path;         // as the file dialog returned it
-    std::string TypeText;     // "WAV" or "MP3"
-    std::string SizeText;     // FileSizeText, taken when the file was added
+struct MusicEntry {
+    std::string Path; // as the file dialog returned it
+    std::string TypeText; // "WAV" or "MP3"
+    std::string SizeText; // FileSizeText, taken when the file was added
     std::string DurationText; // MusicDurationText, taken when the file was added
 
     bool operator==(const MusicEntry&) const = default;

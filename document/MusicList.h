@@ -12,8 +12,7 @@
 
 namespace document {
 
-class MusicList : public EntryList<MusicEntry>
-{
+class MusicList : public EntryList<MusicEntry> {
 public:
     // Adds the chosen WAV and MP3 files in order, skipping duplicates and files of other
     // types without a message; size and play time are read once, here. Returns how many

@@ -52,9 +52,12 @@ std::string FrameSizeText(DiscFormat format, TvSystem system)
 {
     const bool ntsc = system == TvSystem::NTSC;
     switch (format) {
-    case DiscFormat::VCD: return ntsc ? "352 x 240" : "352 x 288";
-    case DiscFormat::SVCD: return ntsc ? "480 x 480" : "480 x 576";
-    case DiscFormat::DVD: return ntsc ? "720 x 480" : "720 x 576";
+    case DiscFormat::VCD:
+        return ntsc ? "352 x 240" : "352 x 288";
+    case DiscFormat::SVCD:
+        return ntsc ? "480 x 480" : "480 x 576";
+    case DiscFormat::DVD:
+        return ntsc ? "720 x 480" : "720 x 576";
     }
     return {};
 }

@@ -11,8 +11,7 @@ namespace document {
 enum class DiscFormat { VCD, SVCD, DVD };
 enum class TvSystem { NTSC, PAL };
 
-struct OutputSettings
-{
+struct OutputSettings {
     DiscFormat Format = DiscFormat::VCD;
     TvSystem System = TvSystem::NTSC;
     std::string FrameSizeText = "352 x 240";

@@ -5,8 +5,7 @@
 namespace document {
 namespace {
 
-struct IconOfExtension
-{
+struct IconOfExtension {
     std::string_view extension;
     int icon;
 };
@@ -34,11 +33,16 @@ int TypeIconOfPath(std::string_view path)
 std::string_view ListColumnText(const PhotoEntry& entry, int column)
 {
     switch (column) {
-    case 0: return entry.Path;
-    case 1: return entry.DimensionsText;
-    case 2: return entry.TypeText;
-    case 3: return entry.RotationText;
-    default: return {};
+    case 0:
+        return entry.Path;
+    case 1:
+        return entry.DimensionsText;
+    case 2:
+        return entry.TypeText;
+    case 3:
+        return entry.RotationText;
+    default:
+        return {};
     }
 }
 

@@ -8,13 +8,12 @@
 
 namespace document {
 
-struct PhotoEntry
-{
-    std::string Path;           // as the file dialog returned it
+struct PhotoEntry {
+    std::string Path; // as the file dialog returned it
     std::string DimensionsText; // "1024 x 768 像素", written by the preview; empty until then
-    std::string TypeText;       // "JPG", "JPEG", "JPE", "GIF", "BMP", "PNG", "TIF" or "TIFF"
-    std::string RotationText;   // empty, "-90", "0", "90" or "180"
-    int TypeIcon = 0;           // 0 BMP, 1 GIF, 2 JPEG, 3 TIFF, 4 PNG
+    std::string TypeText; // "JPG", "JPEG", "JPE", "GIF", "BMP", "PNG", "TIF" or "TIFF"
+    std::string RotationText; // empty, "-90", "0", "90" or "180"
+    int TypeIcon = 0; // 0 BMP, 1 GIF, 2 JPEG, 3 TIFF, 4 PNG
 
     bool operator==(const PhotoEntry&) const = default;
 };

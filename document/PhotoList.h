@@ -12,8 +12,7 @@
 
 namespace document {
 
-class PhotoList : public EntryList<PhotoEntry>
-{
+class PhotoList : public EntryList<PhotoEntry> {
 public:
     // The count line below the list: "0 文件" at program start, then "<n>个文件" once an
     // add, remove, clear or project command has rewritten it.

@@ -20,8 +20,7 @@ inline constexpr std::string_view kPhotoListName = "ListView1";
 inline constexpr std::string_view kMusicListName = "ListView2";
 
 // One list entry as the project file holds it.
-struct ListRow
-{
+struct ListRow {
     std::string Caption;
     std::vector<std::string> SubItems;
 

@@ -46,8 +46,7 @@ size_t utf8SequenceLength(std::string_view bytes, size_t i)
     return length;
 }
 
-struct IconvHandle
-{
+struct IconvHandle {
     iconv_t cd;
     IconvHandle(const char* to, const char* from)
         : cd(iconv_open(to, from))

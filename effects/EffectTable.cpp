@@ -1,11 +1,11 @@
 #include "EffectTable.h"
 
+#include "bars/Bars.h"
+#include "blinds/FadePivotBlinds.h"
+#include "curves/CurvesSweeps.h"
+#include "shred/ShredSpeckle.h"
 #include "stretch/StretchSlideReveal.h"
 #include "unroll/UnrollBuildPush.h"
-#include "bars/Bars.h"
-#include "shred/ShredSpeckle.h"
-#include "curves/CurvesSweeps.h"
-#include "blinds/FadePivotBlinds.h"
 
 #include <stdexcept>
 #include <string>
@@ -106,15 +106,22 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Criss Cross reveal from bottom left", bars::CrissCrossRevealFromBottomLeft}, // 88
     {"Criss Cross reveal from top left", bars::CrissCrossRevealFromTopLeft}, // 89
     {"Criss Cross reveal bounce from top left", bars::CrissCrossRevealBounceFromTopLeft}, // 90
-    {"Criss Cross reveal bounce from bottom left", bars::CrissCrossRevealBounceFromBottomLeft}, // 91
+    {"Criss Cross reveal bounce from bottom left",
+     bars::CrissCrossRevealBounceFromBottomLeft}, // 91
     {"Criss Cross reveal bounce from top right", bars::CrissCrossRevealBounceFromTopRight}, // 92
-    {"Criss Cross reveal bounce from bottom right", bars::CrissCrossRevealBounceFromBottomRight}, // 93
-    {"Criss Cross reveal from right top and bottom", bars::CrissCrossRevealFromRightTopAndBottom}, // 94
-    {"Criss Cross reveal from left top and bottom", bars::CrissCrossRevealFromLeftTopAndBottom}, // 95
-    {"Criss Cross reveal from left right and bottom", bars::CrissCrossRevealFromLeftRightAndBottom}, // 96
+    {"Criss Cross reveal bounce from bottom right",
+     bars::CrissCrossRevealBounceFromBottomRight}, // 93
+    {"Criss Cross reveal from right top and bottom",
+     bars::CrissCrossRevealFromRightTopAndBottom}, // 94
+    {"Criss Cross reveal from left top and bottom",
+     bars::CrissCrossRevealFromLeftTopAndBottom}, // 95
+    {"Criss Cross reveal from left right and bottom",
+     bars::CrissCrossRevealFromLeftRightAndBottom}, // 96
     {"Criss Cross reveal from left right and top", bars::CrissCrossRevealFromLeftRightAndTop}, // 97
-    {"Criss Cross reveal from top left right and bottom", bars::CrissCrossRevealFromTopLeftRightAndBottom}, // 98
-    {"Criss Cross reveal from bottom left top right", bars::CrissCrossRevealFromBottomLeftTopRight}, // 99
+    {"Criss Cross reveal from top left right and bottom",
+     bars::CrissCrossRevealFromTopLeftRightAndBottom}, // 98
+    {"Criss Cross reveal from bottom left top right",
+     bars::CrissCrossRevealFromBottomLeftTopRight}, // 99
     {"Uneven shred from bottom and right", shred::UnevenShredFromBottomAndRight}, // 100
     {"Uneven shred from top and right", shred::UnevenShredFromTopAndRight}, // 101
     {"Uneven shred from bottom and left", shred::UnevenShredFromBottomAndLeft}, // 102
@@ -129,8 +136,10 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Reveal diagonal from top right", curves::RevealDiagonalFromTopRight}, // 111
     {"Reveal diagonal from bottom left", curves::RevealDiagonalFromBottomLeft}, // 112
     {"Reveal diagonal from bottom right", curves::RevealDiagonalFromBottomRight}, // 113
-    {"Diagonal sweep from top left bottom right anticlockwise", curves::DiagonalSweepFromTopLeftBottomRightAnticlockwise}, // 114
-    {"Diagonal sweep from top left bottom right clockwise", curves::DiagonalSweepFromTopLeftBottomRightClockwise}, // 115
+    {"Diagonal sweep from top left bottom right anticlockwise",
+     curves::DiagonalSweepFromTopLeftBottomRightAnticlockwise}, // 114
+    {"Diagonal sweep from top left bottom right clockwise",
+     curves::DiagonalSweepFromTopLeftBottomRightClockwise}, // 115
     {"Starburst clockwise from center", curves::StarburstClockwiseFromCenter}, // 116
     {"Triangular shred to top left", curves::TriangularShredToTopLeft}, // 117
     {"Fade", blinds::Fade}, // 118
@@ -160,10 +169,14 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Rectangular shred", blinds::RectangularShred}, // 142
     {"Sweep clockwise", curves::SweepClockwise}, // 143
     {"Sweep anticlockwise", curves::SweepAnticlockwise}, // 144
-    {"Rectangles apear from left and disapear to right", blinds::RectanglesApearFromLeftAndDisapearToRight}, // 145
-    {"Rectangles apear from right and disapear to left", blinds::RectanglesApearFromRightAndDisapearToLeft}, // 146
-    {"Rectangles apear from up and disapear to bottom", blinds::RectanglesApearFromUpAndDisapearToBottom}, // 147
-    {"Rectangles apear from bottom and disapear to up", blinds::RectanglesApearFromBottomAndDisapearToUp}, // 148
+    {"Rectangles apear from left and disapear to right",
+     blinds::RectanglesApearFromLeftAndDisapearToRight}, // 145
+    {"Rectangles apear from right and disapear to left",
+     blinds::RectanglesApearFromRightAndDisapearToLeft}, // 146
+    {"Rectangles apear from up and disapear to bottom",
+     blinds::RectanglesApearFromUpAndDisapearToBottom}, // 147
+    {"Rectangles apear from bottom and disapear to up",
+     blinds::RectanglesApearFromBottomAndDisapearToUp}, // 148
     {"Rotational rectangle", curves::RotationalRectangle}, // 149
     {"Rotational star", curves::RotationalStar}, // 150
 };
@@ -173,8 +186,8 @@ const TEffect kEffects[EffectCount + 1] = {
 const TEffect& EffectTableType::operator[](int index) const
 {
     if (index < 1 || index > EffectCount)
-        throw std::out_of_range("effect index " + std::to_string(index) + " is not in 1.." +
-                                std::to_string(EffectCount));
+        throw std::out_of_range("effect index " + std::to_string(index) + " is not in 1.."
+                                + std::to_string(EffectCount));
     return kEffects[index];
 }
 

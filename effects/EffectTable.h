@@ -4,8 +4,7 @@
 
 namespace effects {
 
-struct TEffect
-{
+struct TEffect {
     const char* Name;
     TransitionEffect Proc;
 };
@@ -14,8 +13,7 @@ constexpr int EffectCount = 150;
 
 // The 150 transition effects, addressed by index 1..150; the order and the names are fixed
 // (two pairs of entries share a name but draw differently).
-struct EffectTableType
-{
+struct EffectTableType {
     const TEffect& operator[](int index) const; // throws std::out_of_range outside 1..150
     static constexpr int size() { return EffectCount; }
 };

@@ -8,8 +8,7 @@ namespace effects {
 
 // A picture of 32 bits per pixel: bytes blue, green, red and one unused byte in memory
 // order (0xXXRRGGBB read as a little-endian word), row 0 at the top, rows packed.
-class FrameBitmap
-{
+class FrameBitmap {
 public:
     FrameBitmap() = default;
     FrameBitmap(int width, int height, uint32_t fill = 0);

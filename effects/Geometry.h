@@ -5,8 +5,7 @@
 namespace effects {
 
 // Integer rectangle (Left, Top, Right, Bottom); right and bottom edges are excluded.
-struct Rect
-{
+struct Rect {
     int32_t Left = 0;
     int32_t Top = 0;
     int32_t Right = 0;
@@ -17,8 +16,7 @@ struct Rect
     bool operator==(const Rect&) const = default;
 };
 
-struct Point
-{
+struct Point {
     int32_t x = 0;
     int32_t y = 0;
     bool operator==(const Point&) const = default;
@@ -33,13 +31,15 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 int64_t RoundHalfEven(long double v);
 
 // v div 2, truncating toward zero ("halving" in the effect tables).
-constexpr int32_t h(int32_t v) { return v / 2; }
+constexpr int32_t h(int32_t v)
+{
+    return v / 2;
+}
 
 // The five numbers every effect starts from: the size of R, the extents reached at this
 // progress (the shorter one derived from the longer so they keep the aspect ratio) and the
 // band size S (about a ninth of the longer side for Step 10).
-struct ProgressExtents
-{
+struct ProgressExtents {
     int32_t W = 0;
     int32_t H = 0;
     int32_t X = 0;

@@ -15,4 +15,7 @@ inline void NotYetDrawn(int index)
 } // namespace effects
 
 #define PENDING_EFFECT(name, index)                                                                \
-    void name(FrameBitmap&, const FrameBitmap&, const Rect&, int, int) { NotYetDrawn(index); }
+    void name(FrameBitmap&, const FrameBitmap&, const Rect&, int, int)                             \
+    {                                                                                              \
+        NotYetDrawn(index);                                                                        \
+    }

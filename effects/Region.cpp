@@ -73,7 +73,8 @@ Region::Region(int width, int height)
     : width_(std::max(width, 0))
     , height_(std::max(height, 0))
     , rowStart_(size_t(height_) + 1, 0)
-{}
+{
+}
 
 void Region::addSpan(int64_t y, int64_t x0, int64_t x1)
 {
@@ -173,8 +174,8 @@ void Region::normalize() const
         const size_t ownCount = size_t(start[size_t(y) + 1] - start[size_t(y)]);
         const int32_t band = bandOfRow.empty() ? -1 : bandOfRow[size_t(y)];
         const Span* shared = band < 0 ? nullptr : bandSpans.data() + bandStart[size_t(band)];
-        const size_t sharedCount =
-            band < 0 ? 0 : size_t(bandStart[size_t(band) + 1] - bandStart[size_t(band)]);
+        const size_t sharedCount
+            = band < 0 ? 0 : size_t(bandStart[size_t(band) + 1] - bandStart[size_t(band)]);
         if (ownCount == 0) {
             out.insert(out.end(), shared, shared + sharedCount);
             continue;
@@ -207,7 +208,8 @@ void Region::combineWith(const Region& other, Keep keep)
     std::vector<int32_t> start(size_t(height_) + 1, 0);
     for (int y = 0; y < height_; ++y) {
         start[size_t(y)] = int32_t(out.size());
-        std::span<const Span> theirs = y < other.height_ ? other.rowSpans(y) : std::span<const Span>{};
+        std::span<const Span> theirs
+            = y < other.height_ ? other.rowSpans(y) : std::span<const Span>{};
         combineRow(rowSpans(y), theirs, keep, out);
         // The other region may be wider: nothing beyond this area belongs to it.
         while (out.size() > size_t(start[size_t(y)]) && out.back().x0 >= width_)

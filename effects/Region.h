@@ -9,8 +9,7 @@
 namespace effects {
 
 // Half-open run of pixels [x0, x1) on one row.
-struct Span
-{
+struct Span {
     int32_t x0 = 0;
     int32_t x1 = 0;
     bool operator==(const Span&) const = default;
@@ -22,8 +21,7 @@ struct Span
 // in any order and merged in one pass on the next read, so a union of thousands of shapes
 // costs one sort per row, not one merge per shape. Rectangles are merged per band of rows
 // that they all cover or all miss, as a band of bars shares one span list.
-class Region
-{
+class Region {
 public:
     Region(int width, int height);
 
@@ -46,8 +44,7 @@ public:
     int64_t area() const;
 
 private:
-    struct Pending
-    {
+    struct Pending {
         int32_t y;
         Span span;
     };

@@ -14,10 +14,9 @@ int64_t ceilDiv(int64_t num, int64_t den)
     return (num % den != 0 && num > 0) ? q + 1 : q;
 }
 
-struct Crossing
-{
+struct Crossing {
     int64_t pixel; // first pixel whose centre lies at or right of the crossing
-    int winding;   // +1 for an edge going down, -1 going up
+    int winding; // +1 for an edge going down, -1 going up
 };
 
 } // namespace

@@ -9,8 +9,7 @@ namespace {
 
 // One axis of a stretch: destination pixels [first, last) and, for each, its source index
 // (or -1 when that falls outside the source bitmap).
-struct AxisMap
-{
+struct AxisMap {
     int first = 0;
     int last = 0;
     std::vector<int> source;

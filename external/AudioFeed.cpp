@@ -10,12 +10,12 @@ namespace mcl {
 
 namespace {
 
-    constexpr int kSilenceChunk = 4096;
+constexpr int kSilenceChunk = 4096;
 
 } // namespace
 
-AudioFeed::AudioFeed(
-    const MclCallbacks& callbacks, const AudioFormat& format, std::vector<std::string>& warnings)
+AudioFeed::AudioFeed(const MclCallbacks& callbacks, const AudioFormat& format,
+                     std::vector<std::string>& warnings)
     : callbacks_(callbacks)
     , format_(format)
     , warnings_(warnings)
@@ -85,8 +85,8 @@ void AudioFeed::appendSilence(AVAudioFifo* queue, int64_t count)
         av_channel_layout_default(&silence_->ch_layout, format_.channels);
         av::check(av_frame_get_buffer(silence_.get(), 0), "allocating silence");
         av::check(av_samples_set_silence(silence_->extended_data, 0, kSilenceChunk,
-                      format_.channels, format_.sampleFormat),
-            "making silence");
+                                         format_.channels, format_.sampleFormat),
+                  "making silence");
     }
     while (count > 0) {
         const int chunk = static_cast<int>(std::min<int64_t>(count, kSilenceChunk));

@@ -15,7 +15,7 @@ namespace mcl {
 class AudioFeed {
 public:
     AudioFeed(const MclCallbacks& callbacks, const AudioFormat& format,
-        std::vector<std::string>& warnings);
+              std::vector<std::string>& warnings);
 
     // Appends count samples of the track to queue.
     void fill(AVAudioFifo* queue, int64_t count);

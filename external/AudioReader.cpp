@@ -11,23 +11,23 @@ namespace mcl {
 
 namespace {
 
-    // A stretch of damaged packets this long means the rest of the file is not sound either.
-    constexpr int kMaxErrorsInARow = 200;
+// A stretch of damaged packets this long means the rest of the file is not sound either.
+constexpr int kMaxErrorsInARow = 200;
 
-    std::runtime_error unreadable(const std::string& path, const std::string& why)
-    {
-        return std::runtime_error(path + ": no sound taken from this music file (" + why + ")");
-    }
+std::runtime_error unreadable(const std::string& path, const std::string& why)
+{
+    return std::runtime_error(path + ": no sound taken from this music file (" + why + ")");
+}
 
-    int64_t toSamples(double seconds, int rate)
-    {
-        return std::llround(seconds * rate);
-    }
+int64_t toSamples(double seconds, int rate)
+{
+    return std::llround(seconds * rate);
+}
 
 } // namespace
 
 AudioReader::AudioReader(const std::string& path, const AudioFormat& target, double startSeconds,
-    double lengthSeconds, std::vector<std::string>& warnings)
+                         double lengthSeconds, std::vector<std::string>& warnings)
     : path_(path)
     , target_(target)
     , warnings_(warnings)
@@ -101,7 +101,7 @@ void AudioReader::readPacket()
     if (result < 0) {
         if (result != AVERROR_EOF)
             warnings_.push_back(path_ + ": read error after " + std::to_string(secondsGiven())
-                + " s (" + av::errorText(result) + "); the rest is left out");
+                                + " s (" + av::errorText(result) + "); the rest is left out");
         inputEnded_ = true;
         avcodec_send_packet(decoder_.get(), nullptr); // starts draining; cannot fail here
         return;

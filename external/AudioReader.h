@@ -17,7 +17,7 @@ public:
     // Opens the file; throws std::runtime_error naming it when it holds no readable sound.
     // A negative length keeps the whole file from start.
     AudioReader(const std::string& path, const AudioFormat& target, double startSeconds,
-        double lengthSeconds, std::vector<std::string>& warnings);
+                double lengthSeconds, std::vector<std::string>& warnings);
 
     // Decodes more of the item and appends its samples to queue; returns how many it
     // appended, 0 once the item is used up.

@@ -9,13 +9,13 @@ namespace mcl {
 
 namespace {
 
-    // The encoder's preferred sample format (the first it lists).
-    AVSampleFormat preferredFormat(const AVCodec* codec)
-    {
-        if (!codec->sample_fmts)
-            throw std::runtime_error(std::string(codec->name) + " encoder lists no sample format");
-        return codec->sample_fmts[0];
-    }
+// The encoder's preferred sample format (the first it lists).
+AVSampleFormat preferredFormat(const AVCodec* codec)
+{
+    if (!codec->sample_fmts)
+        throw std::runtime_error(std::string(codec->name) + " encoder lists no sample format");
+    return codec->sample_fmts[0];
+}
 
 } // namespace
 
@@ -30,7 +30,7 @@ AudioStream::AudioStream(OutputFile& output, const AudioPlan& plan, bool bitExac
     c->sample_rate = plan.sampleRate;
     av_channel_layout_default(&c->ch_layout, plan.channels);
     c->bit_rate = plan.bitRate;
-    c->time_base = AVRational { 1, plan.sampleRate };
+    c->time_base = AVRational{1, plan.sampleRate};
     if (bitExact)
         c->flags |= AV_CODEC_FLAG_BITEXACT;
     av::check(avcodec_open2(c, codec, nullptr), std::string("opening ") + codec->name + " encoder");
@@ -42,8 +42,8 @@ AudioStream::AudioStream(OutputFile& output, const AudioPlan& plan, bool bitExac
 
 AudioFormat AudioStream::format() const
 {
-    return AudioFormat { encoder_->sample_rate, encoder_->ch_layout.nb_channels,
-        encoder_->sample_fmt };
+    return AudioFormat{encoder_->sample_rate, encoder_->ch_layout.nb_channels,
+                       encoder_->sample_fmt};
 }
 
 int64_t AudioStream::samplesAvailable() const

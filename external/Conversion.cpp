@@ -7,7 +7,7 @@
 namespace mcl {
 
 Conversion::Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
-    const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings)
+                       const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings)
     : callbacks_(callbacks)
     , abortRequested_(abortRequested)
     , output_(plan.path, *plan.disc, plan.bitExact)
@@ -46,14 +46,14 @@ bool Conversion::nextFrame()
     if (!request.image) {
         if (abortRequested_)
             return false;
-        throw std::logic_error(
-            "the video source gave no picture for frame " + std::to_string(frames_));
+        throw std::logic_error("the video source gave no picture for frame "
+                               + std::to_string(frames_));
     }
     soundUntilFrame(frames_ + 1);
     video_.encode(*request.image, frames_);
     if (callbacks_.videoNotify)
-        callbacks_.videoNotify(
-            callbacks_.videoNotifyContext, request.image, static_cast<int>(frames_));
+        callbacks_.videoNotify(callbacks_.videoNotifyContext, request.image,
+                               static_cast<int>(frames_));
     ++frames_;
     return true;
 }
@@ -69,7 +69,7 @@ void Conversion::soundUntilFrame(int64_t count)
 
 int64_t Conversion::sampleAtFrame(int64_t count) const
 {
-    return av_rescale_q(count, video_.timeBase(), AVRational { 1, audio_.format().sampleRate });
+    return av_rescale_q(count, video_.timeBase(), AVRational{1, audio_.format().sampleRate});
 }
 
 } // namespace mcl

@@ -19,7 +19,7 @@ namespace mcl {
 class Conversion {
 public:
     Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
-        const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
+               const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
 
     MclResult run();
 

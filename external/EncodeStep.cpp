@@ -7,7 +7,7 @@
 namespace mcl {
 
 void encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, OutputFile& output,
-    const AVStream* stream, AVPacket* packet, const std::string& what)
+                    const AVStream* stream, AVPacket* packet, const std::string& what)
 {
     av::check(avcodec_send_frame(encoder, frame), what);
     for (;;) {
@@ -23,12 +23,12 @@ av::CodecContextPtr allocEncoder(AVCodecID codec, const AVCodec** found)
 {
     *found = avcodec_find_encoder(codec);
     if (!*found)
-        throw std::runtime_error(
-            std::string("the ") + avcodec_get_name(codec) + " encoder is missing from this FFmpeg");
+        throw std::runtime_error(std::string("the ") + avcodec_get_name(codec)
+                                 + " encoder is missing from this FFmpeg");
     av::CodecContextPtr context(avcodec_alloc_context3(*found));
     if (!context)
-        throw std::runtime_error(
-            std::string("allocating the ") + avcodec_get_name(codec) + " encoder: out of memory");
+        throw std::runtime_error(std::string("allocating the ") + avcodec_get_name(codec)
+                                 + " encoder: out of memory");
     return context;
 }
 

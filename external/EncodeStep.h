@@ -9,7 +9,7 @@ namespace mcl {
 // One step of an encoder's send/receive loop: sends frame (nullptr flushes the encoder) and
 // writes every packet it has ready into the stream. what names the encoder in errors.
 void encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, OutputFile& output,
-    const AVStream* stream, AVPacket* packet, const std::string& what);
+                    const AVStream* stream, AVPacket* packet, const std::string& what);
 
 // Opens an encoder context for codec, or throws naming it.
 av::CodecContextPtr allocEncoder(AVCodecID codec, const AVCodec** found);

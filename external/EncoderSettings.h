@@ -15,7 +15,7 @@ struct EncoderSettings {
     std::string videoPath;
     std::string audioPath;
     bool mpeg2 = false;
-    AVRational frameRate { 0, 1 };
+    AVRational frameRate{0, 1};
     int width = 0;
     int height = 0;
     int videoCodec = 0;

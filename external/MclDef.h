@@ -56,7 +56,7 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap);
 // Draws the image scaled (bilinear) into the rectangle (x, y, width, height) of the surface;
 // the parts of the rectangle outside the surface are not drawn. flags must be 0.
 void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,
-    int height, int flags);
+                      int height, int flags);
 
 // ---- Name lists: the music items handed to the audio source.
 

@@ -14,20 +14,20 @@ namespace {
 void requireKbps(int kbps, const char* call)
 {
     if (kbps < 0 || kbps > 100000)
-        throw std::invalid_argument(
-            std::string(call) + ": bit rate " + std::to_string(kbps) + " kbit/s is out of range");
+        throw std::invalid_argument(std::string(call) + ": bit rate " + std::to_string(kbps)
+                                    + " kbit/s is out of range");
 }
 
 // The frame rates a disc carries, exactly. A rounded 29.97 would give a video that drifts
 // from its sound and that MPEG cannot code.
 AVRational discFrameRate(double fps)
 {
-    for (AVRational rate : { AVRational { 25, 1 }, AVRational { 30000, 1001 } })
+    for (AVRational rate : {AVRational{25, 1}, AVRational{30000, 1001}})
         if (std::fabs(fps - av_q2d(rate)) < 1e-9)
             return rate;
     throw std::invalid_argument("MclVideoSetFrameRate: " + std::to_string(fps)
-        + " frames per second is not a disc frame rate (25 or "
-          "30000/1001)");
+                                + " frames per second is not a disc frame rate (25 or "
+                                  "30000/1001)");
 }
 
 // Clears the running flag when a conversion ends, however it ends, and releases the encoder
@@ -129,7 +129,8 @@ void MclVideoSetFormat(MclEncoder* encoder, int width, int height, int bits)
         throw std::invalid_argument("MclVideoSetFormat: only 24-bit frames are supported");
     if (width < 16 || height < 16 || width > 720 || height > 576 || width % 2 || height % 2)
         throw std::invalid_argument("MclVideoSetFormat: frame size " + std::to_string(width) + " x "
-            + std::to_string(height) + " is not an even size up to 720 x 576");
+                                    + std::to_string(height)
+                                    + " is not an even size up to 720 x 576");
     s.width = width;
     s.height = height;
 }
@@ -143,7 +144,7 @@ void MclVideoSetCodec(MclEncoder* encoder, int codec)
 void MclVideoSetBitRate(MclEncoder* encoder, int target, int minimum, int maximum)
 {
     auto& s = handle(encoder, "MclVideoSetBitRate").settings;
-    for (int kbps : { target, minimum, maximum })
+    for (int kbps : {target, minimum, maximum})
         requireKbps(kbps, "MclVideoSetBitRate");
     s.videoTarget = target * 1000LL;
     s.videoMinimum = minimum * 1000LL;
@@ -154,7 +155,7 @@ void MclAudioSetCodec(MclEncoder* encoder, int codec)
 {
     if (codec != 1 && codec != 2)
         throw std::invalid_argument("MclAudioSetCodec: audio codec " + std::to_string(codec)
-            + " is unknown (1: MPEG audio layer II, 2: AC-3)");
+                                    + " is unknown (1: MPEG audio layer II, 2: AC-3)");
     handle(encoder, "MclAudioSetCodec").settings.audioCodec = codec;
 }
 

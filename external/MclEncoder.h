@@ -22,7 +22,7 @@ struct MclCallbacks {
 struct MclEncoder {
     mcl::EncoderSettings settings;
     MclCallbacks callbacks;
-    std::atomic<bool> abortRequested { false };
+    std::atomic<bool> abortRequested{false};
     bool running = false;
     bool freeRequested = false;
     std::vector<std::string> warnings;

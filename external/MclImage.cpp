@@ -38,30 +38,30 @@ void fillBlack(AVFrame* f)
     for (int plane = 1; plane < 3; ++plane)
         for (int y = 0; y < chromaHeight; ++y)
             std::memset(f->data[plane] + y * f->linesize[plane], 128,
-                static_cast<size_t>((f->width + 1) / 2));
+                        static_cast<size_t>((f->width + 1) / 2));
 }
 
-SwsContext* cachedScaler(
-    av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src, int dstW, int dstH, AVPixelFormat dst)
+SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src, int dstW,
+                         int dstH, AVPixelFormat dst)
 {
     // sws_getCachedContext frees the context it is given when it cannot reuse it.
-    SwsContext* s = sws_getCachedContext(
-        slot.release(), srcW, srcH, src, dstW, dstH, dst, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    SwsContext* s = sws_getCachedContext(slot.release(), srcW, srcH, src, dstW, dstH, dst,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
     slot.reset(s);
     if (!s)
         throw std::runtime_error("cannot convert a " + std::to_string(srcW) + " x "
-            + std::to_string(srcH) + " picture to " + std::to_string(dstW) + " x "
-            + std::to_string(dstH));
+                                 + std::to_string(srcH) + " picture to " + std::to_string(dstW)
+                                 + " x " + std::to_string(dstH));
     return s;
 }
 
 // Scales the image into a w x h block of BGR0 pixels at dst (rows stride bytes apart).
 void scaleTo(const MclImage& image, uint8_t* dst, int stride, int w, int h)
 {
-    SwsContext* s = cachedScaler(
-        image.toSurface, image.width, image.height, AV_PIX_FMT_YUV420P, w, h, AV_PIX_FMT_BGR0);
-    uint8_t* planes[4] = { dst, nullptr, nullptr, nullptr };
-    int strides[4] = { stride, 0, 0, 0 };
+    SwsContext* s = cachedScaler(image.toSurface, image.width, image.height, AV_PIX_FMT_YUV420P, w,
+                                 h, AV_PIX_FMT_BGR0);
+    uint8_t* planes[4] = {dst, nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
     sws_scale(s, image.frame->data, image.frame->linesize, 0, image.height, planes, strides);
 }
 
@@ -84,7 +84,7 @@ void MclImgRedim(MclImage* image, int width, int height, int bits)
         throw std::invalid_argument("MclImgRedim: only 24-bit images are supported");
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         throw std::invalid_argument("MclImgRedim: image size " + std::to_string(width) + " x "
-            + std::to_string(height) + " is out of range");
+                                    + std::to_string(height) + " is out of range");
     img.width = width;
     img.height = height;
     av_frame_unref(img.frame.get());
@@ -98,19 +98,20 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap)
     MclImage& img = handle(image, "MclDIBToImg");
     if (bitmap.width() != img.width || bitmap.height() != img.height)
         throw std::invalid_argument("MclDIBToImg: the frame is " + std::to_string(bitmap.width())
-            + " x " + std::to_string(bitmap.height()) + ", the image " + std::to_string(img.width)
-            + " x " + std::to_string(img.height));
+                                    + " x " + std::to_string(bitmap.height()) + ", the image "
+                                    + std::to_string(img.width) + " x "
+                                    + std::to_string(img.height));
     makeWritable(img);
     SwsContext* s = cachedScaler(img.fromBitmap, img.width, img.height, AV_PIX_FMT_BGR0, img.width,
-        img.height, AV_PIX_FMT_YUV420P);
+                                 img.height, AV_PIX_FMT_YUV420P);
     const uint8_t* src[4]
-        = { reinterpret_cast<const uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr };
-    const int srcStride[4] = { bitmap.width() * 4, 0, 0, 0 };
+        = {reinterpret_cast<const uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr};
+    const int srcStride[4] = {bitmap.width() * 4, 0, 0, 0};
     sws_scale(s, src, srcStride, 0, img.height, img.frame->data, img.frame->linesize);
 }
 
 void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,
-    int height, int flags)
+                      int height, int flags)
 {
     const MclImage& img = handle(image, "MclImgShowInRect");
     if (flags != 0)
@@ -124,7 +125,7 @@ void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int 
         return;
     if (left == x && top == y && right == x + width && bottom == y + height) {
         scaleTo(img, reinterpret_cast<uint8_t*>(surface.row(y) + x), surface.width() * 4, width,
-            height);
+                height);
         return;
     }
     // The rectangle reaches past the surface: scale the whole of it aside, copy what shows.
@@ -132,5 +133,5 @@ void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int 
     scaleTo(img, reinterpret_cast<uint8_t*>(scaled.data()), width * 4, width, height);
     for (int row = top; row < bottom; ++row)
         std::memcpy(surface.row(row) + left, scaled.row(row - y) + (left - x),
-            static_cast<size_t>(right - left) * 4);
+                    static_cast<size_t>(right - left) * 4);
 }

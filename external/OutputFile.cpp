@@ -19,40 +19,40 @@ namespace mcl {
 
 namespace {
 
-    std::string folderOf(const std::string& path)
-    {
-        const auto slash = path.rfind('/');
-        if (slash == std::string::npos)
-            return ".";
-        return slash == 0 ? "/" : path.substr(0, slash);
-    }
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
-    std::string nameOf(const std::string& path)
-    {
-        const auto slash = path.rfind('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
+std::string nameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
-    // Creates a new empty file beside path with a name no one else uses, readable as the final
-    // file will be (0666 less the umask), and returns its name.
-    std::string createTemporaryBeside(const std::string& path)
-    {
-        static std::atomic<unsigned> counter { 0 };
-        const std::string stem
-            = folderOf(path) + "/." + nameOf(path) + "." + std::to_string(getpid()) + "-";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string candidate = stem + std::to_string(counter++) + ".part";
-            const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                close(fd);
-                return candidate;
-            }
-            if (errno != EEXIST)
-                throw std::runtime_error(path + ": cannot create a file in " + folderOf(path) + ": "
-                    + std::strerror(errno));
+// Creates a new empty file beside path with a name no one else uses, readable as the final
+// file will be (0666 less the umask), and returns its name.
+std::string createTemporaryBeside(const std::string& path)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string stem
+        = folderOf(path) + "/." + nameOf(path) + "." + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = stem + std::to_string(counter++) + ".part";
+        const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            close(fd);
+            return candidate;
         }
-        throw std::runtime_error(path + ": cannot find a free temporary name in " + folderOf(path));
+        if (errno != EEXIST)
+            throw std::runtime_error(path + ": cannot create a file in " + folderOf(path) + ": "
+                                     + std::strerror(errno));
     }
+    throw std::runtime_error(path + ": cannot find a free temporary name in " + folderOf(path));
+}
 
 } // namespace
 
@@ -64,7 +64,7 @@ OutputFile::OutputFile(const std::string& path, const DiscFormat& disc, bool bit
         throw std::runtime_error(path + ": the output path names a folder, not a file");
     AVFormatContext* raw = nullptr;
     av::check(avformat_alloc_output_context2(&raw, nullptr, disc.muxer, path.c_str()),
-        path + ": preparing the " + disc.name + " program stream");
+              path + ": preparing the " + disc.name + " program stream");
     context_.reset(raw);
     context_->packet_size = static_cast<unsigned>(disc.packetSize);
     if (disc.muxRate > 0)

@@ -6,69 +6,69 @@ namespace mcl {
 
 namespace {
 
-    // A Video CD is read at 75 sectors of 2324 payload bytes per second: its mux rate is fixed
-    // and its video is coded at a constant rate. The preload matches the first pack's SCR.
-    constexpr DiscFormat kVcd { "VCD", "vcd", 2324, 1411200, 440000, AV_CODEC_ID_MPEG1VIDEO, false,
-        327680, false, true, 44100, false };
-    constexpr DiscFormat kSvcd { "SVCD", "svcd", 2324, 0, 0, AV_CODEC_ID_MPEG2VIDEO, true, 1835008,
-        true, false, 44100, false };
-    constexpr DiscFormat kDvd { "DVD", "dvd", 2048, 10080000, 0, AV_CODEC_ID_MPEG2VIDEO, true,
-        1835008, false, false, 48000, true };
+// A Video CD is read at 75 sectors of 2324 payload bytes per second: its mux rate is fixed
+// and its video is coded at a constant rate. The preload matches the first pack's SCR.
+constexpr DiscFormat kVcd{"VCD", "vcd",  2324,  1411200, 440000, AV_CODEC_ID_MPEG1VIDEO,
+                          false, 327680, false, true,    44100,  false};
+constexpr DiscFormat kSvcd{"SVCD", "svcd",  2324, 0,     0,     AV_CODEC_ID_MPEG2VIDEO,
+                           true,   1835008, true, false, 44100, false};
+constexpr DiscFormat kDvd{"DVD", "dvd",   2048,  10080000, 0,     AV_CODEC_ID_MPEG2VIDEO,
+                          true,  1835008, false, false,    48000, true};
 
-    void require(bool condition, const std::string& message)
-    {
-        if (!condition)
-            throw std::invalid_argument("MclConvert: " + message);
-    }
+void require(bool condition, const std::string& message)
+{
+    if (!condition)
+        throw std::invalid_argument("MclConvert: " + message);
+}
 
-    // 0.6 s of pictures per group, the longest a DVD allows: 15 frames at 25 fps, 18 at 29.97.
-    int gopLength(AVRational frameRate)
-    {
-        return av_cmp_q(frameRate, AVRational { 25, 1 }) == 0 ? 15 : 18;
-    }
+// 0.6 s of pictures per group, the longest a DVD allows: 15 frames at 25 fps, 18 at 29.97.
+int gopLength(AVRational frameRate)
+{
+    return av_cmp_q(frameRate, AVRational{25, 1}) == 0 ? 15 : 18;
+}
 
-    VideoPlan makeVideoPlan(const EncoderSettings& s, const DiscFormat& disc)
-    {
-        require(s.frameRate.num > 0, "no frame rate was given");
-        require(s.width > 0 && s.height > 0, "no frame size was given");
-        require(s.mpeg2 == disc.mpeg2,
+VideoPlan makeVideoPlan(const EncoderSettings& s, const DiscFormat& disc)
+{
+    require(s.frameRate.num > 0, "no frame rate was given");
+    require(s.width > 0 && s.height > 0, "no frame size was given");
+    require(s.mpeg2 == disc.mpeg2,
             std::string("video codec for a ") + disc.name + (disc.mpeg2 ? " needs" : " cannot have")
                 + " MPEG-2 enabled");
-        require(s.videoTarget > 0, "no video bit rate was given");
-        VideoPlan v {};
-        v.codec = disc.video;
-        v.width = s.width;
-        v.height = s.height;
-        v.frameRate = s.frameRate;
-        // Square picture 4:3: each pixel is (4 / width) / (3 / height) as wide as it is high.
-        av_reduce(&v.sampleAspect.num, &v.sampleAspect.den, 4LL * s.height, 3LL * s.width, 1 << 16);
-        v.gopLength = gopLength(s.frameRate);
-        v.bitRate = s.videoTarget;
-        v.minRate = disc.constantRate ? s.videoTarget : s.videoMinimum;
-        v.maxRate = disc.constantRate ? s.videoTarget : s.videoMaximum;
-        require(v.minRate <= v.bitRate && v.bitRate <= v.maxRate,
+    require(s.videoTarget > 0, "no video bit rate was given");
+    VideoPlan v{};
+    v.codec = disc.video;
+    v.width = s.width;
+    v.height = s.height;
+    v.frameRate = s.frameRate;
+    // Square picture 4:3: each pixel is (4 / width) / (3 / height) as wide as it is high.
+    av_reduce(&v.sampleAspect.num, &v.sampleAspect.den, 4LL * s.height, 3LL * s.width, 1 << 16);
+    v.gopLength = gopLength(s.frameRate);
+    v.bitRate = s.videoTarget;
+    v.minRate = disc.constantRate ? s.videoTarget : s.videoMinimum;
+    v.maxRate = disc.constantRate ? s.videoTarget : s.videoMaximum;
+    require(v.minRate <= v.bitRate && v.bitRate <= v.maxRate,
             "video bit rates must be minimum <= target <= maximum");
-        v.vbvBits = disc.vbvBits;
-        v.scanOffset = disc.scanOffset;
-        return v;
-    }
+    v.vbvBits = disc.vbvBits;
+    v.scanOffset = disc.scanOffset;
+    return v;
+}
 
-    AudioPlan makeAudioPlan(const EncoderSettings& s, const DiscFormat& disc)
-    {
-        require(s.audioCodec == 1 || s.audioCodec == 2, "no audio codec was given");
-        require(s.audioCodec == 1 || disc.ac3Allowed,
+AudioPlan makeAudioPlan(const EncoderSettings& s, const DiscFormat& disc)
+{
+    require(s.audioCodec == 1 || s.audioCodec == 2, "no audio codec was given");
+    require(s.audioCodec == 1 || disc.ac3Allowed,
             std::string("a ") + disc.name + " carries MPEG audio, not AC-3");
-        require(s.sampleRate == disc.sampleRate,
+    require(s.sampleRate == disc.sampleRate,
             std::string("a ") + disc.name + " needs sound at " + std::to_string(disc.sampleRate)
                 + " Hz, not " + std::to_string(s.sampleRate));
-        require(s.audioBitRate > 0, "no audio bit rate was given");
-        AudioPlan a {};
-        a.codec = s.audioCodec == 2 ? AV_CODEC_ID_AC3 : AV_CODEC_ID_MP2;
-        a.sampleRate = s.sampleRate;
-        a.channels = s.channels;
-        a.bitRate = s.audioBitRate;
-        return a;
-    }
+    require(s.audioBitRate > 0, "no audio bit rate was given");
+    AudioPlan a{};
+    a.codec = s.audioCodec == 2 ? AV_CODEC_ID_AC3 : AV_CODEC_ID_MP2;
+    a.sampleRate = s.sampleRate;
+    a.channels = s.channels;
+    a.bitRate = s.audioBitRate;
+    return a;
+}
 
 } // namespace
 
@@ -82,8 +82,8 @@ const DiscFormat& discFormatForCodec(int videoCodec)
     case 4:
         return kDvd;
     default:
-        throw std::invalid_argument(
-            "video codec " + std::to_string(videoCodec) + " is unknown (1: VCD, 3: SVCD, 4: DVD)");
+        throw std::invalid_argument("video codec " + std::to_string(videoCodec)
+                                    + " is unknown (1: VCD, 3: SVCD, 4: DVD)");
     }
 }
 
@@ -91,12 +91,12 @@ StreamPlan makeStreamPlan(const EncoderSettings& s)
 {
     require(!s.videoPath.empty(), "no output file name was given");
     require(s.audioPath.empty() || s.audioPath == s.videoPath,
-        "the sound file name " + s.audioPath + " differs from the video file name " + s.videoPath
-            + ": both go into one file");
+            "the sound file name " + s.audioPath + " differs from the video file name "
+                + s.videoPath + ": both go into one file");
     require(s.videoCodec != 0, "no video codec was given");
     const DiscFormat& disc = discFormatForCodec(s.videoCodec);
-    return StreamPlan { s.videoPath, &disc, makeVideoPlan(s, disc), makeAudioPlan(s, disc),
-        s.bitExact };
+    return StreamPlan{s.videoPath, &disc, makeVideoPlan(s, disc), makeAudioPlan(s, disc),
+                      s.bitExact};
 }
 
 } // namespace mcl

@@ -14,35 +14,35 @@ namespace mcl {
 
 namespace {
 
-    void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
-    {
-        c->width = plan.width;
-        c->height = plan.height;
-        c->pix_fmt = AV_PIX_FMT_YUV420P;
-        c->time_base = av_inv_q(plan.frameRate);
-        c->framerate = plan.frameRate;
-        c->sample_aspect_ratio = plan.sampleAspect;
-        c->gop_size = plan.gopLength;
-        // I- and P-frames only: a group then holds exactly gop_size pictures (with B-frames and
-        // closed groups FFmpeg shortens each group to a multiple of the B-frame pattern).
-        c->max_b_frames = 0;
-        // Closed groups start cleanly at every I-frame, as the authoring tools cut there.
-        c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
-        c->bit_rate = plan.bitRate;
-        c->rc_min_rate = plan.minRate;
-        c->rc_max_rate = plan.maxRate;
-        c->rc_buffer_size = plan.vbvBits;
-        c->color_range = AVCOL_RANGE_MPEG;
-        // Slice threads split each picture by rows; the stream stays a plain, valid MPEG stream.
-        c->thread_count = 2;
-        c->thread_type = FF_THREAD_SLICE;
-        if (bitExact)
-            c->flags |= AV_CODEC_FLAG_BITEXACT;
-        // A scene cut would open a new group early, which closed groups do not allow.
-        av::check(av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0), "scene threshold");
-        if (plan.scanOffset)
-            av::check(av_opt_set_int(c->priv_data, "scan_offset", 1, 0), "scan offset");
-    }
+void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
+{
+    c->width = plan.width;
+    c->height = plan.height;
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->time_base = av_inv_q(plan.frameRate);
+    c->framerate = plan.frameRate;
+    c->sample_aspect_ratio = plan.sampleAspect;
+    c->gop_size = plan.gopLength;
+    // I- and P-frames only: a group then holds exactly gop_size pictures (with B-frames and
+    // closed groups FFmpeg shortens each group to a multiple of the B-frame pattern).
+    c->max_b_frames = 0;
+    // Closed groups start cleanly at every I-frame, as the authoring tools cut there.
+    c->flags |= AV_CODEC_FLAG_CLOSED_GOP;
+    c->bit_rate = plan.bitRate;
+    c->rc_min_rate = plan.minRate;
+    c->rc_max_rate = plan.maxRate;
+    c->rc_buffer_size = plan.vbvBits;
+    c->color_range = AVCOL_RANGE_MPEG;
+    // Slice threads split each picture by rows; the stream stays a plain, valid MPEG stream.
+    c->thread_count = 2;
+    c->thread_type = FF_THREAD_SLICE;
+    if (bitExact)
+        c->flags |= AV_CODEC_FLAG_BITEXACT;
+    // A scene cut would open a new group early, which closed groups do not allow.
+    av::check(av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0), "scene threshold");
+    if (plan.scanOffset)
+        av::check(av_opt_set_int(c->priv_data, "scan_offset", 1, 0), "scan offset");
+}
 
 } // namespace
 
@@ -54,16 +54,17 @@ VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExac
     what_ = std::string("encoding ") + codec->name + " video";
     configure(encoder_.get(), plan, bitExact);
     av::check(avcodec_open2(encoder_.get(), codec, nullptr),
-        std::string("opening ") + codec->name + " encoder");
+              std::string("opening ") + codec->name + " encoder");
     stream_ = output.addStream(encoder_.get());
 }
 
 void VideoStream::encode(const MclImage& image, int64_t index)
 {
     if (image.width != encoder_->width || image.height != encoder_->height)
-        throw std::invalid_argument("video frame " + std::to_string(index) + " is "
-            + std::to_string(image.width) + " x " + std::to_string(image.height) + ", the video "
-            + std::to_string(encoder_->width) + " x " + std::to_string(encoder_->height));
+        throw std::invalid_argument(
+            "video frame " + std::to_string(index) + " is " + std::to_string(image.width) + " x "
+            + std::to_string(image.height) + ", the video " + std::to_string(encoder_->width)
+            + " x " + std::to_string(encoder_->height));
     av::check(av_frame_ref(frame_.get(), image.frame.get()), "referencing a video frame");
     frame_->pts = index;
     frame_->pict_type = AV_PICTURE_TYPE_NONE;

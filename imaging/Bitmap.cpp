@@ -9,12 +9,17 @@ namespace {
 int bitsOf(PixelFormat format, int customBits)
 {
     switch (format) {
-    case PixelFormat::Indexed8: return 8;
+    case PixelFormat::Indexed8:
+        return 8;
     case PixelFormat::Bits15:
-    case PixelFormat::Bits16: return 16;
-    case PixelFormat::Bits24: return 24;
-    case PixelFormat::Bits32: return 32;
-    case PixelFormat::Custom: break;
+    case PixelFormat::Bits16:
+        return 16;
+    case PixelFormat::Bits24:
+        return 24;
+    case PixelFormat::Bits32:
+        return 32;
+    case PixelFormat::Custom:
+        break;
     }
     if (customBits <= 0)
         throw std::invalid_argument("Bitmap: a custom pixel format needs its bits per pixel");
@@ -29,7 +34,8 @@ size_t paddedRow(int width, int bits)
 } // namespace
 
 Bitmap::Bitmap(int width, int height, PixelFormat format, int customBitsPerPixel)
-    : format_(format), bitsPerPixel_(bitsOf(format, customBitsPerPixel))
+    : format_(format)
+    , bitsPerPixel_(bitsOf(format, customBitsPerPixel))
 {
     if (width < 0 || height < 0)
         throw std::invalid_argument("Bitmap: negative size");
@@ -64,12 +70,17 @@ void Bitmap::adoptRows(int width, int height, size_t stride, PixelBytes&& bytes)
 int BytesPerPixel(const Bitmap& bitmap)
 {
     switch (bitmap.format()) {
-    case PixelFormat::Indexed8: return 1;
+    case PixelFormat::Indexed8:
+        return 1;
     case PixelFormat::Bits15:
-    case PixelFormat::Bits16: return 2;
-    case PixelFormat::Bits24: return 3;
-    case PixelFormat::Bits32: return 4;
-    case PixelFormat::Custom: break;
+    case PixelFormat::Bits16:
+        return 2;
+    case PixelFormat::Bits24:
+        return 3;
+    case PixelFormat::Bits32:
+        return 4;
+    case PixelFormat::Custom:
+        break;
     }
     throw InvalidPixelFormat();
 }

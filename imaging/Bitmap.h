@@ -14,11 +14,9 @@ namespace imaging {
 // An allocator whose resize leaves new elements uninitialised: pixel buffers are written
 // whole right after they are sized, and zeroing 100 MB first would be a wasted pass.
 template <typename T>
-struct UninitializedAllocator : std::allocator<T>
-{
+struct UninitializedAllocator : std::allocator<T> {
     template <typename U>
-    struct rebind
-    {
+    struct rebind {
         using other = UninitializedAllocator<U>;
     };
     UninitializedAllocator() = default;
@@ -45,17 +43,16 @@ using PixelBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 // copying honour the size a pixel occupies.
 enum class PixelFormat {
     Indexed8, // one palette index per pixel
-    Bits15,   // 5-5-5 colour in two bytes
-    Bits16,   // 5-6-5 colour in two bytes
-    Bits24,   // blue, green, red
-    Bits32,   // blue, green, red, unused
-    Custom,   // a layout this program cannot take apart into pixels
+    Bits15, // 5-5-5 colour in two bytes
+    Bits16, // 5-6-5 colour in two bytes
+    Bits24, // blue, green, red
+    Bits32, // blue, green, red, unused
+    Custom, // a layout this program cannot take apart into pixels
 };
 
 // A picture with a pixel format, rows from the top (row 0) downwards. Each row starts on a
 // 4-byte boundary, as in a device-independent bitmap, so a row may end in padding bytes.
-class Bitmap
-{
+class Bitmap {
 public:
     Bitmap() = default;
     // customBitsPerPixel sizes the rows of a Custom bitmap and is ignored otherwise.
@@ -93,10 +90,12 @@ private:
 };
 
 // The error for a pixel format whose pixels cannot be taken apart.
-class InvalidPixelFormat : public std::runtime_error
-{
+class InvalidPixelFormat : public std::runtime_error {
 public:
-    InvalidPixelFormat() : std::runtime_error("位图像素格式未知") { }
+    InvalidPixelFormat()
+        : std::runtime_error("位图像素格式未知")
+    {
+    }
 };
 
 // Bytes one pixel occupies: 1, 2, 2, 3 or 4 for the formats above. A Custom format throws

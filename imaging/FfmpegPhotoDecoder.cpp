@@ -15,12 +15,17 @@ namespace {
 AVCodecID codecOf(PhotoType type)
 {
     switch (type) {
-    case PhotoType::Jpeg: return AV_CODEC_ID_MJPEG;
-    case PhotoType::Gif: return AV_CODEC_ID_GIF;
-    case PhotoType::Bitmap: return AV_CODEC_ID_BMP;
-    case PhotoType::Png: return AV_CODEC_ID_PNG;
+    case PhotoType::Jpeg:
+        return AV_CODEC_ID_MJPEG;
+    case PhotoType::Gif:
+        return AV_CODEC_ID_GIF;
+    case PhotoType::Bitmap:
+        return AV_CODEC_ID_BMP;
+    case PhotoType::Png:
+        return AV_CODEC_ID_PNG;
     case PhotoType::Tiff:
-    case PhotoType::None: break;
+    case PhotoType::None:
+        break;
     }
     throw std::logic_error("DecodeWithFfmpeg: no FFmpeg decoder for this photo type");
 }

@@ -17,12 +17,23 @@ namespace {
 AVPixelFormat withoutJpegRange(AVPixelFormat format, bool& fullRange)
 {
     switch (format) {
-    case AV_PIX_FMT_YUVJ420P: fullRange = true; return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: fullRange = true; return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: fullRange = true; return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: fullRange = true; return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: fullRange = true; return AV_PIX_FMT_YUV411P;
-    default: return format;
+    case AV_PIX_FMT_YUVJ420P:
+        fullRange = true;
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        fullRange = true;
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        fullRange = true;
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+        fullRange = true;
+        return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P:
+        fullRange = true;
+        return AV_PIX_FMT_YUV411P;
+    default:
+        return format;
     }
 }
 
@@ -66,8 +77,8 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
     // Interpolating chroma here costs more than the rest of the load of a 24-megapixel
     // photo, and the photo is scaled down with area averaging afterwards anyway.
     av::SwsPtr sws(sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
-                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0, SWS_BILINEAR,
-                                  nullptr, nullptr, nullptr));
+                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr,
+                                  nullptr, nullptr));
     if (!sws)
         throw std::runtime_error(path + ": pixel format " + desc->name + " is not supported");
     if (!(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3) {

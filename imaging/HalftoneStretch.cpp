@@ -8,8 +8,7 @@ namespace {
 
 // For each destination index along one side: the first source index it reads and the
 // weights of the consecutive source pixels from there (summing to 1).
-struct Taps
-{
+struct Taps {
     std::vector<int> first;
     std::vector<size_t> start; // one more entry than first: weights of i are [start[i], start[i+1])
     std::vector<float> weights;
@@ -86,12 +85,13 @@ void stretchRow(const uint32_t* __restrict in, const Taps& taps, float* __restri
 // The last two source rows stretched along x. Destination rows ask for source rows in
 // increasing order and neighbours share at most their boundary rows, so two are enough
 // for every source row to be stretched once.
-class StretchedRows
-{
+class StretchedRows {
 public:
     StretchedRows(const effects::FrameBitmap& src, const Taps& taps)
-        : src_(src), taps_(taps), rows_{std::vector<float>(taps.first.size() * 3),
-                                        std::vector<float>(taps.first.size() * 3)}
+        : src_(src)
+        , taps_(taps)
+        , rows_{std::vector<float>(taps.first.size() * 3),
+                std::vector<float>(taps.first.size() * 3)}
     {
     }
 
@@ -141,7 +141,7 @@ void HalftoneStretch(const effects::FrameBitmap& src, effects::FrameBitmap& dst)
         uint32_t* out = dst.row(y);
         for (int x = 0; x < dst.width(); ++x)
             out[x] = (toByte(sum[3 * x + 2]) << 16) | (toByte(sum[3 * x + 1]) << 8)
-                     | toByte(sum[3 * x]);
+                | toByte(sum[3 * x]);
     }
 }
 

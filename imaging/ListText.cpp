@@ -39,8 +39,7 @@ std::string twoDigits(uint64_t v)
 }
 
 // Closes the descriptor on every way out.
-struct FileDescriptor
-{
+struct FileDescriptor {
     int fd;
     ~FileDescriptor()
     {
@@ -76,7 +75,7 @@ std::string FrameTimeText(uint64_t n)
 {
     const uint64_t ff = n % 25, s = n / 25;
     return twoDigits(s / 3600) + ":" + twoDigits((s / 60) % 60) + ":" + twoDigits(s % 60) + "."
-           + twoDigits(ff);
+        + twoDigits(ff);
 }
 
 } // namespace imaging

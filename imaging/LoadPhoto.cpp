@@ -28,8 +28,8 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
     CheckPictureSize(size.width, size.height, path);
 
     const int level = type == PhotoType::Jpeg
-                          ? ReducedDecodeLevel(int(size.width), int(size.height), target)
-                          : 0;
+        ? ReducedDecodeLevel(int(size.width), int(size.height), target)
+        : 0;
     effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
     if (level == 0)
         return Photo(type, std::move(pixels));

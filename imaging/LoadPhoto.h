@@ -8,8 +8,7 @@ namespace imaging {
 
 // The frame a photo is going to be fitted into, with its sides in the orientation the
 // photo is stored in (see FitTargetFor). Zero sides: no fitting planned.
-struct FitTarget
-{
+struct FitTarget {
     int width = 0;
     int height = 0;
 };

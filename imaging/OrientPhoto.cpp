@@ -10,10 +10,14 @@ namespace imaging {
 int QuarterTurnsFor(int32_t degrees)
 {
     switch (degrees) {
-    case -90: return 1;
-    case 90: return 3;
-    case 180: return 2;
-    default: return 0;
+    case -90:
+        return 1;
+    case 90:
+        return 3;
+    case 180:
+        return 2;
+    default:
+        return 0;
     }
 }
 

@@ -15,8 +15,7 @@ enum class PhotoType { None, Jpeg, Gif, Bitmap, Png, Tiff };
 // frame size may have been decoded at 1/2, 1/4 or 1/8 of it (see LoadPhoto), which only
 // the fitting step sees. Colour, grey, palette, 16-bit, CMYK and alpha pictures all hold
 // plain colour: bytes blue, green, red, and 0.
-class Photo
-{
+class Photo {
 public:
     Photo() = default;
     // A picture of the given full size whose pixels may be a reduced decode of it.

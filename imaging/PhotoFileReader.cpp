@@ -70,8 +70,7 @@ av::PacketPtr ReadPhotoFile(const std::string& path)
     FileDescriptor file = OpenPhotoFile(path);
     const int64_t size = regularFileSize(file.get(), path);
     if (size > kMaxPhotoFileBytes)
-        throw std::runtime_error(path + ": file is too large (" + std::to_string(size)
-                                 + " bytes)");
+        throw std::runtime_error(path + ": file is too large (" + std::to_string(size) + " bytes)");
     av::PacketPtr packet = av::allocPacket();
     if (!packet)
         throw std::bad_alloc();

@@ -7,11 +7,16 @@
 namespace imaging {
 
 // An open file descriptor, closed when the owner goes.
-class FileDescriptor
-{
+class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) { }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) { }
+    explicit FileDescriptor(int fd = -1)
+        : fd_(fd)
+    {
+    }
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : fd_(other.release())
+    {
+    }
     FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     ~FileDescriptor();
 

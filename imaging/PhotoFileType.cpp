@@ -45,12 +45,18 @@ PhotoType PhotoTypeOfPath(const std::string& path)
 const char* PhotoTypeName(PhotoType type)
 {
     switch (type) {
-    case PhotoType::Jpeg: return "JPEG";
-    case PhotoType::Gif: return "GIF";
-    case PhotoType::Bitmap: return "BMP";
-    case PhotoType::Png: return "PNG";
-    case PhotoType::Tiff: return "TIFF";
-    case PhotoType::None: break;
+    case PhotoType::Jpeg:
+        return "JPEG";
+    case PhotoType::Gif:
+        return "GIF";
+    case PhotoType::Bitmap:
+        return "BMP";
+    case PhotoType::Png:
+        return "PNG";
+    case PhotoType::Tiff:
+        return "TIFF";
+    case PhotoType::None:
+        break;
     }
     return "picture";
 }

@@ -10,8 +10,14 @@
 namespace imaging {
 namespace {
 
-uint32_t bigEndian16(const uint8_t* p) { return (uint32_t(p[0]) << 8) | p[1]; }
-uint32_t littleEndian16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+uint32_t bigEndian16(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 8) | p[1];
+}
+uint32_t littleEndian16(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+}
 
 uint32_t bigEndian32(const uint8_t* p)
 {
@@ -32,8 +38,7 @@ bool startsWith(const uint8_t* bytes, size_t size, const char* text, size_t leng
 bool isStartOfFrame(uint8_t marker)
 {
     // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC) that share the range.
-    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8
-           && marker != 0xcc;
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
 // Walks the marker segments up to the frame header; stops at the first scan.
@@ -107,13 +112,17 @@ std::optional<PictureSize> sizeOf(PhotoType type, const uint8_t* p, size_t size)
 bool hasSignature(PhotoType type, const uint8_t* p, size_t size)
 {
     switch (type) {
-    case PhotoType::Jpeg: return startsWith(p, size, "\xff\xd8\xff", 3);
+    case PhotoType::Jpeg:
+        return startsWith(p, size, "\xff\xd8\xff", 3);
     case PhotoType::Gif:
         return startsWith(p, size, "GIF87a", 6) || startsWith(p, size, "GIF89a", 6);
-    case PhotoType::Bitmap: return startsWith(p, size, "BM", 2);
-    case PhotoType::Png: return startsWith(p, size, "\x89PNG\r\n\x1a\n", 8);
+    case PhotoType::Bitmap:
+        return startsWith(p, size, "BM", 2);
+    case PhotoType::Png:
+        return startsWith(p, size, "\x89PNG\r\n\x1a\n", 8);
     case PhotoType::Tiff:
-    case PhotoType::None: break;
+    case PhotoType::None:
+        break;
     }
     return false;
 }

@@ -8,8 +8,7 @@
 
 namespace imaging {
 
-struct PictureSize
-{
+struct PictureSize {
     int64_t width = 0;
     int64_t height = 0;
 };

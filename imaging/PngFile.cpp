@@ -68,8 +68,8 @@ effects::FrameBitmap ReadPng(const std::string& path)
 
     effects::FrameBitmap bitmap(frame->width, frame->height);
     av::SwsPtr sws(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
-                                  frame->width, frame->height, AV_PIX_FMT_BGR0, SWS_POINT,
-                                  nullptr, nullptr, nullptr));
+                                  frame->width, frame->height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr,
+                                  nullptr, nullptr));
     if (!sws)
         throw std::runtime_error(path + ": unsupported pixel format");
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr};

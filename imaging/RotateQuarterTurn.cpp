@@ -73,10 +73,18 @@ void RotateQuarterTurns(Bitmap& bitmap, int turns)
     PixelBytes turned;
     turned.resize(stride * size_t(height));
     switch (bytes) {
-    case 1: turn<1>(bitmap, turns, turned.data(), stride); break;
-    case 2: turn<2>(bitmap, turns, turned.data(), stride); break;
-    case 3: turn<3>(bitmap, turns, turned.data(), stride); break;
-    default: turn<4>(bitmap, turns, turned.data(), stride); break;
+    case 1:
+        turn<1>(bitmap, turns, turned.data(), stride);
+        break;
+    case 2:
+        turn<2>(bitmap, turns, turned.data(), stride);
+        break;
+    case 3:
+        turn<3>(bitmap, turns, turned.data(), stride);
+        break;
+    default:
+        turn<4>(bitmap, turns, turned.data(), stride);
+        break;
     }
     const size_t used = size_t(width) * size_t(bytes);
     if (used < stride)

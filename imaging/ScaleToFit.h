@@ -4,8 +4,7 @@
 
 namespace imaging {
 
-struct FittedSize
-{
+struct FittedSize {
     int width = 0;
     int height = 0;
     bool operator==(const FittedSize&) const = default;

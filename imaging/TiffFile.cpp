@@ -9,8 +9,7 @@
 namespace imaging {
 namespace {
 
-struct OptionsFree
-{
+struct OptionsFree {
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
@@ -32,7 +31,8 @@ int TiffFile::keepFirstError(TIFF*, void* self, const char*, const char* format,
     return 1; // handled: libtiff prints nothing
 }
 
-TiffFile::TiffFile(const std::string& path) : path_(path)
+TiffFile::TiffFile(const std::string& path)
+    : path_(path)
 {
     FileDescriptor file = OpenPhotoFile(path);
     std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
@@ -46,13 +46,13 @@ TiffFile::TiffFile(const std::string& path) : path_(path)
     tif_.reset(TIFFFdOpenExt(file.get(), path.c_str(), "rm", options.get()));
     if (!tif_)
         fail("not a TIFF file"); // libtiff leaves the descriptor open on failure
-    file.release();              // TIFFClose closes it from now on
+    file.release(); // TIFFClose closes it from now on
 }
 
 void TiffFile::fail(const std::string& fallback) const
 {
-    throw std::runtime_error(path_ + ": cannot read TIFF: "
-                             + (firstError_.empty() ? fallback : firstError_));
+    throw std::runtime_error(
+        path_ + ": cannot read TIFF: " + (firstError_.empty() ? fallback : firstError_));
 }
 
 } // namespace imaging

@@ -10,16 +10,14 @@ namespace imaging {
 // No single buffer read from a TIFF file, by libtiff or by this program, may exceed this.
 constexpr tmsize_t kMaxTiffAllocation = tmsize_t(1) << 30;
 
-struct TiffCloser
-{
+struct TiffCloser {
     void operator()(TIFF* tif) const { TIFFClose(tif); }
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 
 // A TIFF file open for reading, with libtiff's messages for it caught here instead of
 // printed: the first error becomes the reason of the exception that reports the failure.
-class TiffFile
-{
+class TiffFile {
 public:
     // Throws "<path>: cannot open file: ..." or "<path>: cannot read TIFF: <libtiff's reason>".
     explicit TiffFile(const std::string& path);

@@ -8,8 +8,7 @@ namespace imaging {
 namespace {
 
 // Ends libtiff's RGBA reading state whichever way the read ends.
-class RgbaReader
-{
+class RgbaReader {
 public:
     RgbaReader(const TiffFile& file)
     {

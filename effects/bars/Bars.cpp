@@ -9,20 +9,19 @@ namespace {
 
 // Draws the Image through BarRegion(xReach, yReach, W, H, snap, hMode, vMode), with the
 // reaches and the snap given as multiples of the extents X, Y and the band size S.
-struct Bars
-{
+struct Bars {
     int xTimes, yTimes; // reach = X * xTimes, Y * yTimes
-    bool snap;          // snap distance S, or none
+    bool snap; // snap distance S, or none
     int hMode, vMode;
 };
 
-void drawBars(FrameBitmap& display, const FrameBitmap& image, const Rect& r, int step,
-              int progress, const Bars& b)
+void drawBars(FrameBitmap& display, const FrameBitmap& image, const Rect& r, int step, int progress,
+              const Bars& b)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
-    ClipAndDraw(display, image,
-                BarRegion(b.xTimes * e.X, b.yTimes * e.Y, e.W, e.H, b.snap ? e.S : 0, b.hMode,
-                          b.vMode));
+    ClipAndDraw(
+        display, image,
+        BarRegion(b.xTimes * e.X, b.yTimes * e.Y, e.W, e.H, b.snap ? e.S : 0, b.hMode, b.vMode));
 }
 
 } // namespace
@@ -165,7 +164,8 @@ void CrissCrossRevealFromTopLeftRightAndBottom(EFFECT_PARAMS)
     drawBars(display, image, r, step, progress, {1, 1, false, 3, 3});
 }
 
-// 99 "Criss Cross reveal from bottom left top right": only where the patterns from the bottom right and from the top left meet.
+// 99 "Criss Cross reveal from bottom left top right": only where the patterns from the bottom right
+// and from the top left meet.
 void CrissCrossRevealFromBottomLeftTopRight(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);

@@ -19,15 +19,25 @@ void CrissCrossRevealFromBottomRight(EFFECT_PARAMS); // 86 "Criss Cross reveal f
 void CrissCrossRevealFromTopRight(EFFECT_PARAMS); // 87 "Criss Cross reveal from top right"
 void CrissCrossRevealFromBottomLeft(EFFECT_PARAMS); // 88 "Criss Cross reveal from bottom left"
 void CrissCrossRevealFromTopLeft(EFFECT_PARAMS); // 89 "Criss Cross reveal from top left"
-void CrissCrossRevealBounceFromTopLeft(EFFECT_PARAMS); // 90 "Criss Cross reveal bounce from top left"
-void CrissCrossRevealBounceFromBottomLeft(EFFECT_PARAMS); // 91 "Criss Cross reveal bounce from bottom left"
-void CrissCrossRevealBounceFromTopRight(EFFECT_PARAMS); // 92 "Criss Cross reveal bounce from top right"
-void CrissCrossRevealBounceFromBottomRight(EFFECT_PARAMS); // 93 "Criss Cross reveal bounce from bottom right"
-void CrissCrossRevealFromRightTopAndBottom(EFFECT_PARAMS); // 94 "Criss Cross reveal from right top and bottom"
-void CrissCrossRevealFromLeftTopAndBottom(EFFECT_PARAMS); // 95 "Criss Cross reveal from left top and bottom"
-void CrissCrossRevealFromLeftRightAndBottom(EFFECT_PARAMS); // 96 "Criss Cross reveal from left right and bottom"
-void CrissCrossRevealFromLeftRightAndTop(EFFECT_PARAMS); // 97 "Criss Cross reveal from left right and top"
-void CrissCrossRevealFromTopLeftRightAndBottom(EFFECT_PARAMS); // 98 "Criss Cross reveal from top left right and bottom"
-void CrissCrossRevealFromBottomLeftTopRight(EFFECT_PARAMS); // 99 "Criss Cross reveal from bottom left top right"
+void CrissCrossRevealBounceFromTopLeft(
+    EFFECT_PARAMS); // 90 "Criss Cross reveal bounce from top left"
+void CrissCrossRevealBounceFromBottomLeft(
+    EFFECT_PARAMS); // 91 "Criss Cross reveal bounce from bottom left"
+void CrissCrossRevealBounceFromTopRight(
+    EFFECT_PARAMS); // 92 "Criss Cross reveal bounce from top right"
+void CrissCrossRevealBounceFromBottomRight(
+    EFFECT_PARAMS); // 93 "Criss Cross reveal bounce from bottom right"
+void CrissCrossRevealFromRightTopAndBottom(
+    EFFECT_PARAMS); // 94 "Criss Cross reveal from right top and bottom"
+void CrissCrossRevealFromLeftTopAndBottom(
+    EFFECT_PARAMS); // 95 "Criss Cross reveal from left top and bottom"
+void CrissCrossRevealFromLeftRightAndBottom(
+    EFFECT_PARAMS); // 96 "Criss Cross reveal from left right and bottom"
+void CrissCrossRevealFromLeftRightAndTop(
+    EFFECT_PARAMS); // 97 "Criss Cross reveal from left right and top"
+void CrissCrossRevealFromTopLeftRightAndBottom(
+    EFFECT_PARAMS); // 98 "Criss Cross reveal from top left right and bottom"
+void CrissCrossRevealFromBottomLeftTopRight(
+    EFFECT_PARAMS); // 99 "Criss Cross reveal from bottom left top right"
 
 } // namespace effects::bars

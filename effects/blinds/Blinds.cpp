@@ -68,8 +68,8 @@ void UnevenBlindFromTop(EFFECT_PARAMS)
 void UnevenBlindFromBottom(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
-    drawSlats(display, image, e, progress, Axis::Rows, e.H - ProgressPart(e.Y, progress), e.H,
-              e.Y, false);
+    drawSlats(display, image, e, progress, Axis::Rows, e.H - ProgressPart(e.Y, progress), e.H, e.Y,
+              false);
 }
 
 } // namespace effects::blinds

@@ -49,7 +49,8 @@ int blendRowSse2(uint32_t* __restrict out, const uint32_t* __restrict in, int co
         lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, magic), kDiv100Shift - 16);
         hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, magic), kDiv100Shift - 16);
         const __m128i mixed = _mm_packus_epi16(lo, hi);
-        const __m128i kept = _mm_or_si128(_mm_andnot_si128(fourth, mixed), _mm_and_si128(fourth, d));
+        const __m128i kept
+            = _mm_or_si128(_mm_andnot_si128(fourth, mixed), _mm_and_si128(fourth, d));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), kept);
     }
     return x;

@@ -18,9 +18,13 @@ void UnevenBlindFromRight(EFFECT_PARAMS); // 139 "Uneven blind from right"
 void UnevenBlindFromTop(EFFECT_PARAMS); // 140 "Uneven blind from top"
 void UnevenBlindFromBottom(EFFECT_PARAMS); // 141 "Uneven blind from bottom"
 void RectangularShred(EFFECT_PARAMS); // 142 "Rectangular shred"
-void RectanglesApearFromLeftAndDisapearToRight(EFFECT_PARAMS); // 145 "Rectangles apear from left and disapear to right"
-void RectanglesApearFromRightAndDisapearToLeft(EFFECT_PARAMS); // 146 "Rectangles apear from right and disapear to left"
-void RectanglesApearFromUpAndDisapearToBottom(EFFECT_PARAMS); // 147 "Rectangles apear from up and disapear to bottom"
-void RectanglesApearFromBottomAndDisapearToUp(EFFECT_PARAMS); // 148 "Rectangles apear from bottom and disapear to up"
+void RectanglesApearFromLeftAndDisapearToRight(
+    EFFECT_PARAMS); // 145 "Rectangles apear from left and disapear to right"
+void RectanglesApearFromRightAndDisapearToLeft(
+    EFFECT_PARAMS); // 146 "Rectangles apear from right and disapear to left"
+void RectanglesApearFromUpAndDisapearToBottom(
+    EFFECT_PARAMS); // 147 "Rectangles apear from up and disapear to bottom"
+void RectanglesApearFromBottomAndDisapearToUp(
+    EFFECT_PARAMS); // 148 "Rectangles apear from bottom and disapear to up"
 
 } // namespace effects::blinds

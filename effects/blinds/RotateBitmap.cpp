@@ -13,8 +13,14 @@ namespace {
 // overflow (only possible for bitmaps tens of thousands of pixels across) is defined and
 // gives the same bits as two's-complement 32-bit products and sums. Converting back to
 // int32_t is modular and >> on a negative int32_t is an arithmetic shift (C++20).
-inline uint32_t wrap(int64_t v) { return uint32_t(v); }
-inline int32_t shiftDown(uint32_t v) { return int32_t(v) >> 16; }
+inline uint32_t wrap(int64_t v)
+{
+    return uint32_t(v);
+}
+inline int32_t shiftDown(uint32_t v)
+{
+    return int32_t(v) >> 16;
+}
 
 // Largest integer n with n <= num / den, and smallest with n >= num / den; den != 0.
 int64_t floorDiv(int64_t num, int64_t den)
@@ -28,8 +34,7 @@ int64_t ceilDiv(int64_t num, int64_t den)
     return (num % den != 0 && ((num < 0) == (den < 0))) ? q + 1 : q;
 }
 
-struct Range
-{
+struct Range {
     int64_t lo, hi; // inclusive; empty when lo > hi
 };
 
@@ -44,9 +49,8 @@ Range solve(int64_t a, int64_t lo, int64_t hi)
     return {ceilDiv(hi, a), floorDiv(lo, a)};
 }
 
-struct Frame
-{
-    int32_t w, h;     // the Image's size: the source bounds
+struct Frame {
+    int32_t w, h; // the Image's size: the source bounds
     int32_t cols, rows; // the pixels drawn (the Image's size, within the Display)
     int32_t cx, cy;
     FixedTurn t;
@@ -57,7 +61,8 @@ struct Frame
 // and the columns with a source inside the Image form one run that can be solved for.
 bool fitsWithoutWrap(const Frame& f)
 {
-    auto farthest = [](int64_t c, int64_t n) { return std::max(std::llabs(c), std::llabs(n - 1 - c)); };
+    auto farthest
+        = [](int64_t c, int64_t n) { return std::max(std::llabs(c), std::llabs(n - 1 - c)); };
     const int64_t dx = farthest(f.cx, f.cols), dy = farthest(f.cy, f.rows);
     const int64_t s = std::llabs(f.t.Sn), c = std::llabs(f.t.Cs);
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();

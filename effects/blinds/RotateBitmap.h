@@ -7,8 +7,7 @@
 namespace effects::blinds {
 
 // sin and cos of an angle in 16.16 fixed point, each truncated toward zero.
-struct FixedTurn
-{
+struct FixedTurn {
     int32_t Sn = 0;
     int32_t Cs = 0;
 };

@@ -19,8 +19,10 @@ void RevealDiagonalFromTopLeft(EFFECT_PARAMS); // 110 "Reveal diagonal from top 
 void RevealDiagonalFromTopRight(EFFECT_PARAMS); // 111 "Reveal diagonal from top right"
 void RevealDiagonalFromBottomLeft(EFFECT_PARAMS); // 112 "Reveal diagonal from bottom left"
 void RevealDiagonalFromBottomRight(EFFECT_PARAMS); // 113 "Reveal diagonal from bottom right"
-void DiagonalSweepFromTopLeftBottomRightAnticlockwise(EFFECT_PARAMS); // 114 "Diagonal sweep from top left bottom right anticlockwise"
-void DiagonalSweepFromTopLeftBottomRightClockwise(EFFECT_PARAMS); // 115 "Diagonal sweep from top left bottom right clockwise"
+void DiagonalSweepFromTopLeftBottomRightAnticlockwise(
+    EFFECT_PARAMS); // 114 "Diagonal sweep from top left bottom right anticlockwise"
+void DiagonalSweepFromTopLeftBottomRightClockwise(
+    EFFECT_PARAMS); // 115 "Diagonal sweep from top left bottom right clockwise"
 void StarburstClockwiseFromCenter(EFFECT_PARAMS); // 116 "Starburst clockwise from center"
 void TriangularShredToTopLeft(EFFECT_PARAMS); // 117 "Triangular shred to top left"
 void SweepClockwise(EFFECT_PARAMS); // 143 "Sweep clockwise"

@@ -47,8 +47,7 @@ void addShreds(int32_t reach, int32_t along, int32_t across, int mode, AddRect a
 }
 
 // A rectangle of a vertical band, corners in order.
-struct Strip
-{
+struct Strip {
     int32_t x0, x1, y0, y1;
 };
 

@@ -20,9 +20,8 @@ void drawRagged(FrameBitmap& display, const FrameBitmap& image, const Rect& r, i
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     const int32_t xp = reach == Reach::Y ? 0 : e.X;
     const int32_t yp = reach == Reach::X ? 0 : e.Y;
-    const Region region = builder == Builder::Shred
-        ? ShredRegion(xp, yp, e.W, e.H, hMode, vMode)
-        : SpeckleRegion(xp, yp, e.W, e.H, hMode, vMode);
+    const Region region = builder == Builder::Shred ? ShredRegion(xp, yp, e.W, e.H, hMode, vMode)
+                                                    : SpeckleRegion(xp, yp, e.W, e.H, hMode, vMode);
     ClipAndDraw(display, image, region);
 }
 

@@ -19,7 +19,8 @@ void UnevenShredFromBottomAndLeft(EFFECT_PARAMS); // 102 "Uneven shred from bott
 void UnevenShredFromTopAndLeft(EFFECT_PARAMS); // 103 "Uneven shred from top and left"
 void UnevenShredFromHorizAndRight(EFFECT_PARAMS); // 104 "Uneven shred from horiz and right"
 void UnevenShredFromHorizAndLeft(EFFECT_PARAMS); // 105 "Uneven shred from horiz and left"
-void UnevenShredFromBottomAndVertMiddle(EFFECT_PARAMS); // 106 "Uneven shred from bottom and vert middle"
+void UnevenShredFromBottomAndVertMiddle(
+    EFFECT_PARAMS); // 106 "Uneven shred from bottom and vert middle"
 void UnevenShredFromTopAndVertMiddle(EFFECT_PARAMS); // 107 "Uneven shred from top and vert middle"
 void UnevenShredFromCentre(EFFECT_PARAMS); // 108 "Uneven shred from centre"
 void UnevenShredToCentre(EFFECT_PARAMS); // 109 "Uneven shred to centre"

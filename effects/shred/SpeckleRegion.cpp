@@ -14,8 +14,7 @@ namespace {
 // long, up to `reach`, from the far end or from 0; the bands, s thick, are stacked every
 // s div 2 pixels across an axis `across` pixels long. Square k (1 to n) of a band lies k - 1
 // squares beyond the end of the solid part.
-struct Speckles
-{
+struct Speckles {
     int32_t along, across;
     bool fromFar;
     int32_t s, n, m, stride, edge, bands;
@@ -27,9 +26,9 @@ struct Speckles
     {
         const int32_t zone = reach < along ? along / 10 : 0; // depth of the speckled zone
         s = std::max(zone / 20, 2);
-        n = zone / s;                  // at most 29: zone < 20 (s + 1) when s = zone div 20
-        m = (3 * zone / s) / 4;        // positions up to m are shown with chance 2/k
-        stride = std::max(s / 2, 1);   // s >= 2, so never 0
+        n = zone / s; // at most 29: zone < 20 (s + 1) when s = zone div 20
+        m = (3 * zone / s) / 4; // positions up to m are shown with chance 2/k
+        stride = std::max(s / 2, 1); // s >= 2, so never 0
         edge = fromFar ? along - reach : reach;
         bands = across > 0 ? (across - 1) / stride + 1 : 0;
     }

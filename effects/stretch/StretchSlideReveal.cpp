@@ -9,8 +9,7 @@
 namespace effects::stretch {
 namespace {
 
-struct Copy
-{
+struct Copy {
     Rect d; // destination in the Display
     Rect q; // source in the Image
 };
@@ -23,8 +22,7 @@ void draw(FrameBitmap& display, const FrameBitmap& image, const Copy (&copies)[N
 }
 
 // W, H: the size of R; X, Y: the extents reached at this progress; R: the whole bitmap.
-struct Extents
-{
+struct Extents {
     int32_t W, H, X, Y;
     Rect R;
 };

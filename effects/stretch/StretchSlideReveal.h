@@ -2,7 +2,8 @@
 
 #include "../TransitionEffect.h"
 
-// Stretch, slide, reveal, expand-in, appear-and-contract and quarter effects: one to four rectangle copies each.
+// Stretch, slide, reveal, expand-in, appear-and-contract and quarter effects: one to four rectangle
+// copies each.
 namespace effects::stretch {
 
 void ExpandFromRight(EFFECT_PARAMS); // 1 "Expand from right"

@@ -42,7 +42,8 @@ void UnrollFromLeft(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     const int32_t w = rollWidth(e.X, e.W);
-    MirroredCopy(display, {e.X, 0, e.X + w, e.H}, image, {e.X + w, 0, e.X + 2 * w, e.H}, true, false);
+    MirroredCopy(display, {e.X, 0, e.X + w, e.H}, image, {e.X + w, 0, e.X + 2 * w, e.H}, true,
+                 false);
     copyInPlace(display, image, {0, 0, e.X, e.H});
 }
 
@@ -61,7 +62,8 @@ void UnrollFromTop(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     const int32_t w = rollWidth(e.Y, e.H);
-    MirroredCopy(display, {0, e.Y, e.W, e.Y + w}, image, {0, e.Y + w, e.W, e.Y + 2 * w}, false, true);
+    MirroredCopy(display, {0, e.Y, e.W, e.Y + w}, image, {0, e.Y + w, e.W, e.Y + 2 * w}, false,
+                 true);
     copyInPlace(display, image, {0, 0, e.W, e.Y});
 }
 

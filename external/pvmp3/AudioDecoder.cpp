@@ -10,48 +10,49 @@ namespace pvmp3 {
 
 namespace {
 
-    av::CodecContextPtr openDecoder(const AVStream& stream, const std::string& path)
+av::CodecContextPtr openDecoder(const AVStream& stream, const std::string& path)
+{
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec)
+        throw std::runtime_error(path + ": no decoder for its sound");
+    av::CodecContextPtr context(avcodec_alloc_context3(codec));
+    if (!context)
+        throw std::runtime_error(path + ": out of memory");
+    av::check(avcodec_parameters_to_context(context.get(), stream.codecpar), path);
+    av::check(avcodec_open2(context.get(), codec, nullptr), path + ": opening the decoder");
+    return context;
+}
+
+// The frame's channel layout, or the usual one for its channel count when the file leaves
+// the order of the channels open (as many WAV files do).
+struct InputLayout {
+    explicit InputLayout(const AVChannelLayout& source)
     {
-        const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-        if (!codec)
-            throw std::runtime_error(path + ": no decoder for its sound");
-        av::CodecContextPtr context(avcodec_alloc_context3(codec));
-        if (!context)
-            throw std::runtime_error(path + ": out of memory");
-        av::check(avcodec_parameters_to_context(context.get(), stream.codecpar), path);
-        av::check(avcodec_open2(context.get(), codec, nullptr), path + ": opening the decoder");
-        return context;
+        if (source.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&layout, source.nb_channels);
+        else
+            av::check(av_channel_layout_copy(&layout, &source), "copying a channel layout");
     }
+    ~InputLayout() { av_channel_layout_uninit(&layout); }
+    InputLayout(const InputLayout&) = delete;
+    InputLayout& operator=(const InputLayout&) = delete;
 
-    // The frame's channel layout, or the usual one for its channel count when the file leaves
-    // the order of the channels open (as many WAV files do).
-    struct InputLayout {
-        explicit InputLayout(const AVChannelLayout& source)
-        {
-            if (source.order == AV_CHANNEL_ORDER_UNSPEC)
-                av_channel_layout_default(&layout, source.nb_channels);
-            else
-                av::check(av_channel_layout_copy(&layout, &source), "copying a channel layout");
-        }
-        ~InputLayout() { av_channel_layout_uninit(&layout); }
-        InputLayout(const InputLayout&) = delete;
-        InputLayout& operator=(const InputLayout&) = delete;
+    AVChannelLayout layout{};
+};
 
-        AVChannelLayout layout {};
-    };
-
-    av::SwrPtr makeResampler(const AVFrame& frame)
-    {
-        InputLayout input(frame.ch_layout);
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        SwrContext* raw = nullptr;
-        av::check(swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, kOutputRate, &input.layout,
-                      static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr),
-            "setting up the resampler");
-        av::SwrPtr resampler(raw);
-        av::check(swr_init(resampler.get()), "starting the resampler");
-        return resampler;
-    }
+av::SwrPtr makeResampler(const AVFrame& frame)
+{
+    InputLayout input(frame.ch_layout);
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* raw = nullptr;
+    av::check(swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_S16, kOutputRate, &input.layout,
+                                  static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0,
+                                  nullptr),
+              "setting up the resampler");
+    av::SwrPtr resampler(raw);
+    av::check(swr_init(resampler.get()), "starting the resampler");
+    return resampler;
+}
 
 } // namespace
 
@@ -121,8 +122,9 @@ void AudioDecoder::convert(const AVFrame& frame, std::vector<int16_t>& samples)
     av::check(capacity, path_ + ": resampling");
     samples.resize(static_cast<size_t>(capacity) * kOutputChannels);
     uint8_t* out = reinterpret_cast<uint8_t*>(samples.data());
-    const int written = swr_convert(resampler_.get(), &out, capacity,
-        const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
+    const int written
+        = swr_convert(resampler_.get(), &out, capacity,
+                      const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
     av::check(written, path_ + ": resampling");
     samples.resize(static_cast<size_t>(written) * kOutputChannels);
 }

@@ -22,21 +22,21 @@ AudioSubsystem::~AudioSubsystem()
 
 namespace {
 
-    SDL_AudioDeviceID openDevice(AudioDevice::Fill fill, void* user)
-    {
-        SDL_AudioSpec wanted {};
-        wanted.freq = kOutputRate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = kOutputChannels;
-        wanted.samples = 1024; // about 23 ms per call of fill
-        wanted.callback = fill;
-        wanted.userdata = user;
-        SDL_AudioSpec obtained {};
-        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-        if (id == 0)
-            throw std::runtime_error(std::string("opening the audio device: ") + SDL_GetError());
-        return id;
-    }
+SDL_AudioDeviceID openDevice(AudioDevice::Fill fill, void* user)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = kOutputRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kOutputChannels;
+    wanted.samples = 1024; // about 23 ms per call of fill
+    wanted.callback = fill;
+    wanted.userdata = user;
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id == 0)
+        throw std::runtime_error(std::string("opening the audio device: ") + SDL_GetError());
+    return id;
+}
 
 } // namespace
 

@@ -9,26 +9,26 @@ namespace pvmp3 {
 
 namespace {
 
-    struct DictionaryDeleter {
-        void operator()(AVDictionary* d) const { av_dict_free(&d); }
-    };
+struct DictionaryDeleter {
+    void operator()(AVDictionary* d) const { av_dict_free(&d); }
+};
 
-    AVFormatContext* openFormat(const std::string& path)
-    {
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        av_dict_set(&options, "format_whitelist", "wav,mp3", 0);
+AVFormatContext* openFormat(const std::string& path)
+{
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", "wav,mp3", 0);
 
-        AVFormatContext* format = nullptr;
-        // The "file:" prefix keeps a colon in the path from selecting another protocol. The
-        // call replaces options with the entries it did not use; on failure it frees the
-        // context and leaves format null.
-        const std::string url = "file:" + path;
-        const int result = avformat_open_input(&format, url.c_str(), nullptr, &options);
-        std::unique_ptr<AVDictionary, DictionaryDeleter> unused(options);
-        av::check(result, path);
-        return format;
-    }
+    AVFormatContext* format = nullptr;
+    // The "file:" prefix keeps a colon in the path from selecting another protocol. The
+    // call replaces options with the entries it did not use; on failure it frees the
+    // context and leaves format null.
+    const std::string url = "file:" + path;
+    const int result = avformat_open_input(&format, url.c_str(), nullptr, &options);
+    std::unique_ptr<AVDictionary, DictionaryDeleter> unused(options);
+    av::check(result, path);
+    return format;
+}
 
 } // namespace
 

@@ -11,27 +11,27 @@ namespace pvmp3 {
 
 namespace {
 
-    // Sum of the durations of the stream's packets, in AV_TIME_BASE units.
-    int64_t countedDuration(InputFile& input)
-    {
-        av::PacketPtr packet = av::allocPacket();
-        int64_t total = 0;
-        while (av_read_frame(input.format.get(), packet.get()) >= 0) {
-            if (packet->stream_index == input.stream->index && packet->duration > 0)
-                total += packet->duration;
-            av_packet_unref(packet.get());
-        }
-        return av_rescale_q(total, input.stream->time_base, AV_TIME_BASE_Q);
+// Sum of the durations of the stream's packets, in AV_TIME_BASE units.
+int64_t countedDuration(InputFile& input)
+{
+    av::PacketPtr packet = av::allocPacket();
+    int64_t total = 0;
+    while (av_read_frame(input.format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == input.stream->index && packet->duration > 0)
+            total += packet->duration;
+        av_packet_unref(packet.get());
     }
+    return av_rescale_q(total, input.stream->time_base, AV_TIME_BASE_Q);
+}
 
-    int64_t durationMicroseconds(InputFile& input)
-    {
-        const AVFormatContext& format = *input.format;
-        if (format.duration != AV_NOPTS_VALUE
-            && format.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
-            return format.duration;
-        return countedDuration(input);
-    }
+int64_t durationMicroseconds(InputFile& input)
+{
+    const AVFormatContext& format = *input.format;
+    if (format.duration != AV_NOPTS_VALUE
+        && format.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
+        return format.duration;
+    return countedDuration(input);
+}
 
 } // namespace
 

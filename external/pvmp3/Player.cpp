@@ -12,11 +12,11 @@ namespace pvmp3 {
 
 namespace {
 
-    constexpr size_t kRingFrames = 16384; // about 0.37 s decoded ahead
-    constexpr size_t kSpectrumFrames = 2048; // about 46 ms, the latest heard
-    constexpr float kFallPerPoll = 0.08f; // a full bar sinks in about half a second at 25 polls/s
-    constexpr int kMaxBands = 256;
-    constexpr int kMaxSide = 8192;
+constexpr size_t kRingFrames = 16384; // about 0.37 s decoded ahead
+constexpr size_t kSpectrumFrames = 2048; // about 46 ms, the latest heard
+constexpr float kFallPerPoll = 0.08f; // a full bar sinks in about half a second at 25 polls/s
+constexpr int kMaxBands = 256;
+constexpr int kMaxSide = 8192;
 
 } // namespace
 

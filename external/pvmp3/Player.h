@@ -57,7 +57,7 @@ private:
     // Shared with the decoding thread and the device callback; synchronised on their own.
     SampleRing ring_;
     RecentSamples recent_;
-    std::atomic<int64_t> playedFrames_ { 0 };
+    std::atomic<int64_t> playedFrames_{0};
 };
 
 } // namespace pvmp3

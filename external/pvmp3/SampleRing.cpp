@@ -21,9 +21,9 @@ bool SampleRing::push(const int16_t* frames, size_t frameCount)
         if (cancelled_)
             return false;
         const size_t tail = (head_ + size_) % capacity_;
-        const size_t count = std::min({ frameCount, capacity_ - size_, capacity_ - tail });
-        std::memcpy(
-            &samples_[tail * kOutputChannels], frames, count * kOutputChannels * sizeof(int16_t));
+        const size_t count = std::min({frameCount, capacity_ - size_, capacity_ - tail});
+        std::memcpy(&samples_[tail * kOutputChannels], frames,
+                    count * kOutputChannels * sizeof(int16_t));
         size_ += count;
         frames += count * kOutputChannels;
         frameCount -= count;
@@ -37,9 +37,9 @@ size_t SampleRing::pop(int16_t* out, size_t frameCount)
     {
         std::lock_guard lock(mutex_);
         while (taken < frameCount && size_ > 0) {
-            const size_t count = std::min({ frameCount - taken, size_, capacity_ - head_ });
+            const size_t count = std::min({frameCount - taken, size_, capacity_ - head_});
             std::memcpy(out + taken * kOutputChannels, &samples_[head_ * kOutputChannels],
-                count * kOutputChannels * sizeof(int16_t));
+                        count * kOutputChannels * sizeof(int16_t));
             head_ = (head_ + count) % capacity_;
             size_ -= count;
             taken += count;
@@ -47,7 +47,7 @@ size_t SampleRing::pop(int16_t* out, size_t frameCount)
     }
     if (taken > 0)
         room_.notify_one();
-    std::fill(out + taken * kOutputChannels, out + frameCount * kOutputChannels, int16_t { 0 });
+    std::fill(out + taken * kOutputChannels, out + frameCount * kOutputChannels, int16_t{0});
     return taken;
 }
 

@@ -8,20 +8,20 @@ namespace pvmp3 {
 
 namespace {
 
-    // Green at the foot (fraction 0), yellow half way, red at the top (fraction 1).
-    uint32_t barColour(float fraction)
-    {
-        const auto channel
-            = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        const uint32_t red = channel(fraction * 2);
-        const uint32_t green = channel((1 - fraction) * 2);
-        return 0xFF000000u | red << 16 | green << 8;
-    }
+// Green at the foot (fraction 0), yellow half way, red at the top (fraction 1).
+uint32_t barColour(float fraction)
+{
+    const auto channel
+        = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const uint32_t red = channel(fraction * 2);
+    const uint32_t green = channel((1 - fraction) * 2);
+    return 0xFF000000u | red << 16 | green << 8;
+}
 
 } // namespace
 
-void drawLevelBars(
-    const float* levels, int count, uint32_t* pixels, int width, int height, int stride)
+void drawLevelBars(const float* levels, int count, uint32_t* pixels, int width, int height,
+                   int stride)
 {
     if (!pixels || width <= 0 || height <= 0 || stride < width)
         return;

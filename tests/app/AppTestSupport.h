@@ -24,8 +24,7 @@ namespace app_tests {
 
 // Answers the window's dialogs from queues the test fills and records everything shown. An
 // empty queue answers as the user who cancels.
-class FakeDialogs : public app::Dialogs
-{
+class FakeDialogs : public app::Dialogs {
 public:
     std::deque<QStringList> openFilesAnswers;
     std::deque<QString> openFileAnswers;
@@ -56,8 +55,7 @@ public:
 
 // Records the player layer's calls in order: "init 133x55/32", "play <path>", "stop",
 // "pause", "resume".
-class FakePlayer : public audio::PlayerLibrary
-{
+class FakePlayer : public audio::PlayerLibrary {
 public:
     QStringList calls;
 
@@ -70,8 +68,7 @@ public:
 };
 
 // A main window over fakes, with the program folder in a temporary folder of its own.
-struct Window
-{
+struct Window {
     // drawLevels: what Panel15 draws; by default a fixed pattern of bars.
     explicit Window(app::LevelsView::DrawLevels drawLevels = {},
                     audio::PlayerLibrary* player = nullptr);
@@ -103,8 +100,7 @@ struct Window
 };
 
 // A folder of test files, removed at the end.
-class Files
-{
+class Files {
 public:
     QString path(const QString& name) const { return dir_.filePath(name); }
     // A photo of the given size (format by extension: png, bmp, jpg): a gradient over the

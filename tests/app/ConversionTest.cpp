@@ -5,8 +5,8 @@
 
 #include "AppTestSupport.h"
 
-#include "app/ConversionPreview.h"
 #include "app/ConversionController.h"
+#include "app/ConversionPreview.h"
 #include "app/PreviewPanel.h"
 
 #include <QCheckBox>
@@ -22,14 +22,13 @@ namespace {
 constexpr int kTotalFrames = 160;
 
 // The controls a running conversion disables, and those it leaves usable.
-const char* const kLockedControls[] = {"PageControl1", "gbOutputFile", "gbOutputFormat",
-                                       "btnStartConvert", "btnPlay", "ListView1"};
+const char* const kLockedControls[]
+    = {"PageControl1", "gbOutputFile", "gbOutputFormat", "btnStartConvert", "btnPlay", "ListView1"};
 const char* const kUsableControls[] = {"btnStopConvert", "chkPreview", "btnHelp", "ToolBar1"};
 const char* const kLockedItems[] = {"M_StartConvert", "M_NewProject", "M_Open"};
 const char* const kUsableItems[] = {"M_Stop", "M_Save", "M_Exit", "M_Help", "M_About"};
 
-struct Slideshow
-{
+struct Slideshow {
     Files files;
     Window w;
     QString output;
@@ -94,8 +93,7 @@ const QStringList kIdleLabels = {QString::fromUtf8("当前帧："), QString::fro
 
 } // namespace
 
-class ConversionTest : public QObject
-{
+class ConversionTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,8 +125,7 @@ void ConversionTest::convertsWhileLockedAndShowsProgress()
         lockedThroughout = lockedThroughout && s.locked();
         othersUsable = othersUsable && s.othersUsable();
         previewShown = previewShown && preview.conversionPreview().isVisible()
-                    && preview.conversionPreview().HasPicture()
-                    && !s.w.find("PhotoShow")->isVisible();
+            && preview.conversionPreview().HasPicture() && !s.w.find("PhotoShow")->isVisible();
         if (frame == 0) {
             firstLabels = s.labels();
             QCOMPARE(gauge->maximum(), kTotalFrames);
@@ -312,9 +309,10 @@ void ConversionTest::handEditedRotationIsNamedBeforeTheRun()
 {
     Slideshow s;
     const QString photo = s.files.photo("turned.png", 64, 48);
-    const QString project = s.files.bytes("edited.vlt", "[ListView10]\r\nCaption=" + photo.toUtf8()
-                                                            + "\r\nSubItem0=\r\nSubItem1=PNG\r\n"
-                                                              "SubItem2=quarter\r\n");
+    const QString project = s.files.bytes("edited.vlt",
+                                          "[ListView10]\r\nCaption=" + photo.toUtf8()
+                                              + "\r\nSubItem0=\r\nSubItem1=PNG\r\n"
+                                                "SubItem2=quarter\r\n");
     s.w.dialogs->openFileAnswers = {project};
     s.w.action("M_Open")->trigger();
     int frames = 0;

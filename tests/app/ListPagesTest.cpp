@@ -56,8 +56,7 @@ void drop(QWidget* viewport, const QStringList& paths)
 
 } // namespace
 
-class ListPagesTest : public QObject
-{
+class ListPagesTest : public QObject {
     Q_OBJECT
 
 private slots:

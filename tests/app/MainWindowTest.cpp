@@ -51,16 +51,14 @@ void writeFile(const QString& path, const QByteArray& content)
 }
 
 // Throws from its event handler, as a command's fault would.
-class ThrowingObject : public QObject
-{
+class ThrowingObject : public QObject {
 protected:
     bool event(QEvent*) override { throw std::runtime_error("坏了: broken.jpg"); }
 };
 
 } // namespace
 
-class MainWindowTest : public QObject
-{
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,8 +99,7 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
     auto* panel = w.find("Panel1");
     QVERIFY(panel);
     QCOMPARE(panel->geometry(), QRect(5, 5, 693, 503));
-    const struct
-    {
+    const struct {
         const char* name;
         QRect place;
     } regions[] = {
@@ -152,26 +149,39 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
 void MainWindowTest::captionsAndHints()
 {
     Window w;
-    const struct
-    {
+    const struct {
         const char* name;
         const char* caption;
         const char* hint;
     } controls[] = {
-        {"btnPhotoADD", "添加文件", ""},    {"btnPhotoREM", "移除", ""},
-        {"btnPhotoClear", "清理列表", ""},  {"btnPhotoUP", "↑", ""},
-        {"btnPhotoDown", "↓", ""},         {"SpeedButton1", "-90", "-90 度旋转图像"},
-        {"SpeedButton2", "90", "90 度旋转图像"}, {"SpeedButton3", "180", "180 度旋转图像"},
-        {"btnMusicADD", "添加文件", ""},    {"btnMusicREM", "移除", ""},
-        {"btnMusicClear", "清理列表", ""},  {"btnMusicUP", "↑", ""},
-        {"btnMusicDown", "↓", ""},         {"btnPlay", "", "播放声音"},
-        {"btnPause", "", "暂停"},          {"btnStop", "", "停止"},
-        {"btnStartConvert", "开始转换", ""}, {"btnStopConvert", "停止", ""},
-        {"chkPreview", "预览", ""},         {"SpeedButton18", "", "更改输出文件名"},
-        {"rbtToVCD", "VCD", ""},           {"rbtToSVCD", "SVCD", ""},
-        {"rbtToDVD", "DVD", ""},           {"rbtNTSC", "NTSC", ""},
-        {"rbtPAL", "PAL", ""},             {"btnHelp", "", "程序帮助"},
-        {"Label8", "当前帧：", ""},         {"Label5", "播放时间：", ""},
+        {"btnPhotoADD", "添加文件", ""},
+        {"btnPhotoREM", "移除", ""},
+        {"btnPhotoClear", "清理列表", ""},
+        {"btnPhotoUP", "↑", ""},
+        {"btnPhotoDown", "↓", ""},
+        {"SpeedButton1", "-90", "-90 度旋转图像"},
+        {"SpeedButton2", "90", "90 度旋转图像"},
+        {"SpeedButton3", "180", "180 度旋转图像"},
+        {"btnMusicADD", "添加文件", ""},
+        {"btnMusicREM", "移除", ""},
+        {"btnMusicClear", "清理列表", ""},
+        {"btnMusicUP", "↑", ""},
+        {"btnMusicDown", "↓", ""},
+        {"btnPlay", "", "播放声音"},
+        {"btnPause", "", "暂停"},
+        {"btnStop", "", "停止"},
+        {"btnStartConvert", "开始转换", ""},
+        {"btnStopConvert", "停止", ""},
+        {"chkPreview", "预览", ""},
+        {"SpeedButton18", "", "更改输出文件名"},
+        {"rbtToVCD", "VCD", ""},
+        {"rbtToSVCD", "SVCD", ""},
+        {"rbtToDVD", "DVD", ""},
+        {"rbtNTSC", "NTSC", ""},
+        {"rbtPAL", "PAL", ""},
+        {"btnHelp", "", "程序帮助"},
+        {"Label8", "当前帧：", ""},
+        {"Label5", "播放时间：", ""},
         {"Label4", "预期文件大小：", ""},
     };
     for (const auto& control : controls) {
@@ -206,9 +216,9 @@ void MainWindowTest::menuItemsInOrder()
                                                 : QLatin1String("  ") + item->text());
     }
     const QStringList expected = {
-        "工程(&P)", "  新建工程", "  打开...", "  保存...", "-", "  退出",
-        "操作(&A)", "  开始转换", "  停止",
-        "帮助(&H)", "  程序帮助", "-", "  访问官网 ->", "  客服", "-", "  关于...",
+        "工程(&P)",      "  新建工程", "  打开...", "  保存...", "-",          "  退出",
+        "操作(&A)",      "  开始转换", "  停止",    "帮助(&H)",  "  程序帮助", "-",
+        "  访问官网 ->", "  客服",     "-",         "  关于...",
     };
     QCOMPARE(shown, expected);
     QCOMPARE(w.action("M_Help")->shortcut(), QKeySequence(Qt::Key_F1));
@@ -241,13 +251,17 @@ void MainWindowTest::frameSizeFollowsFormatAndSystem_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("frameSize");
     QTest::addColumn<QString>("profile");
-    QTest::newRow("VCD PAL") << QStringList{"rbtPAL"} << "352 x 288" << "VCD-PAL";
-    QTest::newRow("SVCD NTSC") << QStringList{"rbtToSVCD"} << "480 x 480" << "SVCD-NTSC";
-    QTest::newRow("SVCD PAL") << QStringList{"rbtPAL", "rbtToSVCD"} << "480 x 576" << "SVCD-PAL";
+    QTest::newRow("VCD PAL") << QStringList{"rbtPAL"} << "352 x 288"
+                             << "VCD-PAL";
+    QTest::newRow("SVCD NTSC") << QStringList{"rbtToSVCD"} << "480 x 480"
+                               << "SVCD-NTSC";
+    QTest::newRow("SVCD PAL") << QStringList{"rbtPAL", "rbtToSVCD"} << "480 x 576"
+                              << "SVCD-PAL";
     QTest::newRow("DVD while PAL") << QStringList{"rbtPAL", "rbtToDVD"} << "720 x 576"
                                    << "DVD-PAL";
-    QTest::newRow("DVD PAL, then NTSC") << QStringList{"rbtPAL", "rbtToDVD", "rbtNTSC"}
-                                        << "720 x 480" << "DVD-NTSC";
+    QTest::newRow("DVD PAL, then NTSC")
+        << QStringList{"rbtPAL", "rbtToDVD", "rbtNTSC"} << "720 x 480"
+        << "DVD-NTSC";
     QTest::newRow("back to VCD") << QStringList{"rbtToDVD", "rbtToVCD"} << "352 x 240"
                                  << "VCD-NTSC";
 }
@@ -377,9 +391,10 @@ void MainWindowTest::projectOpenFailuresKeepTheLists()
     QCOMPARE(w.row("ListView1", 0), before);
 
     // A hand-edited rotation that is not a number fails the rotate command, entry unchanged.
-    const QString edited = files.bytes("edited.vlt", "[ListView10]\r\nCaption=/no/such.jpg\r\n"
-                                                     "SubItem0=\r\nSubItem1=JPG\r\n"
-                                                     "SubItem2=abc\r\n");
+    const QString edited = files.bytes("edited.vlt",
+                                       "[ListView10]\r\nCaption=/no/such.jpg\r\n"
+                                       "SubItem0=\r\nSubItem1=JPG\r\n"
+                                       "SubItem2=abc\r\n");
     w.dialogs->openFileAnswers = {edited};
     w.action("M_Open")->trigger();
     QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件"));
@@ -405,14 +420,14 @@ void MainWindowTest::closeSequence_data()
     QTest::newRow("no photos, music only") << false << false << 0 << "" << true << false;
     QTest::newRow("cancel") << true << false << int(app::Answer::Cancel) << "" << false << false;
     QTest::newRow("no") << true << false << int(app::Answer::No) << "" << true << false;
-    QTest::newRow("yes, dialog cancelled") << true << false << int(app::Answer::Yes) << "" << true
-                                           << false;
+    QTest::newRow("yes, dialog cancelled")
+        << true << false << int(app::Answer::Yes) << "" << true << false;
     QTest::newRow("yes, saved") << true << false << int(app::Answer::Yes) << "closing" << true
                                 << true;
-    QTest::newRow("yes, save fails") << true << false << int(app::Answer::Yes) << "@" << false
-                                     << false;
-    QTest::newRow("exit menu, cancel") << true << true << int(app::Answer::Cancel) << "" << false
-                                       << false;
+    QTest::newRow("yes, save fails")
+        << true << false << int(app::Answer::Yes) << "@" << false << false;
+    QTest::newRow("exit menu, cancel")
+        << true << true << int(app::Answer::Cancel) << "" << false << false;
     QTest::newRow("exit menu, no") << true << true << int(app::Answer::No) << "" << true << false;
 }
 
@@ -516,9 +531,9 @@ void MainWindowTest::helpAndLinks()
     QTest::keyClick(w.form.get(), Qt::Key_F1);
     w.action("M_WebSite")->trigger();
     w.action("M_Support")->trigger();
-    const std::vector<QUrl> expected = {QUrl::fromLocalFile(help), QUrl::fromLocalFile(help),
-                                        QUrl::fromLocalFile(help), app::WebSiteUrl(),
-                                        app::SupportMailUrl()};
+    const std::vector<QUrl> expected
+        = {QUrl::fromLocalFile(help), QUrl::fromLocalFile(help), QUrl::fromLocalFile(help),
+           app::WebSiteUrl(), app::SupportMailUrl()};
     QCOMPARE(w.dialogs->openedUrls, expected);
 }
 

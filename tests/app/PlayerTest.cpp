@@ -29,8 +29,7 @@ int litPixels(const QImage& picture)
 
 } // namespace
 
-class PlayerTest : public QObject
-{
+class PlayerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,8 +50,7 @@ void PlayerTest::auditionFollowsTheButtons()
     const auto& player = w.form->musicPage().Player().player();
 
     // Each step: what the user does, the player layer's calls it makes, the strip after it.
-    const struct
-    {
+    const struct {
         const char* action; // a button, or "row N"
         QStringList calls;
         const char* strip;
@@ -117,7 +115,7 @@ void PlayerTest::editingTheListLeavesPlaybackAlone()
                      [&](int frame, int) {
                          if (frame == 0)
                              playerDisabled = !w.find("btnPlay")->isEnabled()
-                                           && !w.find("btnStop")->isEnabled();
+                                 && !w.find("btnStop")->isEnabled();
                      });
     w.click("btnStartConvert");
     QVERIFY(playerDisabled);

@@ -37,15 +37,13 @@ effects::FrameBitmap pixelsOf(const QString& path)
 }
 
 // Every stage a show draws, as (progress, what the area shows then).
-struct StageRecorder
-{
+struct StageRecorder {
     explicit StageRecorder(app::TPhotoShow& show)
     {
-        QObject::connect(&show, &app::TPhotoShow::stageShown, &show,
-                         [this, &show](int progress) {
-                             stages.push_back(progress);
-                             pictures.push_back(show.ShownPicture());
-                         });
+        QObject::connect(&show, &app::TPhotoShow::stageShown, &show, [this, &show](int progress) {
+            stages.push_back(progress);
+            pictures.push_back(show.ShownPicture());
+        });
     }
     QList<int> stages;
     std::vector<effects::FrameBitmap> pictures;
@@ -53,8 +51,7 @@ struct StageRecorder
 
 } // namespace
 
-class PreviewTest : public QObject
-{
+class PreviewTest : public QObject {
     Q_OBJECT
 
 private slots:

@@ -27,8 +27,7 @@ using namespace app_tests;
 
 namespace {
 
-class ScriptedFileDialogs : public app::QtDialogs
-{
+class ScriptedFileDialogs : public app::QtDialogs {
 public:
     using QtDialogs::QtDialogs;
     std::deque<QStringList> files;

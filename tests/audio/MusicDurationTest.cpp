@@ -24,8 +24,7 @@ TEST(PlayTimeText, HoursMinutesSeconds)
 TEST(MusicDurationSeconds, WholeSecondsOfWavAndMp3)
 {
     TempDir dir;
-    const struct
-    {
+    const struct {
         const char* name;
         double seconds;
         bool mp3;
@@ -68,11 +67,12 @@ TEST(MusicDurationSeconds, AFileThatOnlyPointsToOtherMediaIsNotFollowed)
     // would be the length of whatever it names.
     TempDir dir;
     WriteTone(dir.file("long.wav"), 4.0, false);
-    const std::string playlist
-        = dir.write("playlist.mp3", "#EXTM3U\n#EXT-X-TARGETDURATION:100\n"
-                                    "#EXTINF:100.0,\nlong.wav\n#EXT-X-ENDLIST\n");
-    const std::string concat = dir.write("concat.mp3", "ffconcat version 1.0\nfile 'long.wav'\n"
-                                                       "duration 100\n");
+    const std::string playlist = dir.write("playlist.mp3",
+                                           "#EXTM3U\n#EXT-X-TARGETDURATION:100\n"
+                                           "#EXTINF:100.0,\nlong.wav\n#EXT-X-ENDLIST\n");
+    const std::string concat = dir.write("concat.mp3",
+                                         "ffconcat version 1.0\nfile 'long.wav'\n"
+                                         "duration 100\n");
     EXPECT_EQ(audio::MusicDurationSeconds(playlist), 0);
     EXPECT_EQ(audio::MusicDurationSeconds(concat), 0);
 }

@@ -83,7 +83,7 @@ std::ostream& operator<<(std::ostream& out, const Flags& f)
 
 Flags flagsOf(const MusicPlayer& player)
 {
-    return { player.Playing(), player.Paused() };
+    return {player.Playing(), player.Paused()};
 }
 
 enum class Command { Play, Pause, Stop };
@@ -143,26 +143,26 @@ TEST_P(StateTable, CommandCallsTheLibraryAndMovesTheFlags)
 }
 
 using C = Command;
-const std::vector<C> idle {};
-const std::vector<C> playing { C::Play };
-const std::vector<C> paused { C::Play, C::Pause };
-const std::vector<C> pausedIdle { C::Pause };
+const std::vector<C> idle{};
+const std::vector<C> playing{C::Play};
+const std::vector<C> paused{C::Play, C::Pause};
+const std::vector<C> pausedIdle{C::Pause};
 
-INSTANTIATE_TEST_SUITE_P(Rows, StateTable,
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StateTable,
     testing::Values(
-        Transition { "IdlePlay", idle, C::Play, { "stop", "play" }, { true, false }, "second.wav" },
-        Transition { "IdlePause", idle, C::Pause, { "pause" }, { false, true }, "" },
-        Transition { "IdleStop", idle, C::Stop, { "stop" }, { false, false }, "" },
-        Transition {
-            "PlayingPlay", playing, C::Play, { "stop", "play" }, { true, false }, "second.wav" },
-        Transition { "PlayingPause", playing, C::Pause, { "pause" }, { true, true }, "first.mp3" },
-        Transition { "PlayingStop", playing, C::Stop, { "stop" }, { false, false }, "first.mp3" },
-        Transition { "PausedPlay", paused, C::Play, { "resume" }, { true, false }, "first.mp3" },
-        Transition { "PausedPause", paused, C::Pause, { "pause" }, { true, true }, "first.mp3" },
-        Transition { "PausedStop", paused, C::Stop, { "stop" }, { false, false }, "first.mp3" },
-        Transition { "PausedIdlePlay", pausedIdle, C::Play, { "resume" }, { true, false }, "" },
-        Transition { "PausedIdlePause", pausedIdle, C::Pause, { "pause" }, { false, true }, "" },
-        Transition { "PausedIdleStop", pausedIdle, C::Stop, { "stop" }, { false, false }, "" }),
+        Transition{"IdlePlay", idle, C::Play, {"stop", "play"}, {true, false}, "second.wav"},
+        Transition{"IdlePause", idle, C::Pause, {"pause"}, {false, true}, ""},
+        Transition{"IdleStop", idle, C::Stop, {"stop"}, {false, false}, ""},
+        Transition{"PlayingPlay", playing, C::Play, {"stop", "play"}, {true, false}, "second.wav"},
+        Transition{"PlayingPause", playing, C::Pause, {"pause"}, {true, true}, "first.mp3"},
+        Transition{"PlayingStop", playing, C::Stop, {"stop"}, {false, false}, "first.mp3"},
+        Transition{"PausedPlay", paused, C::Play, {"resume"}, {true, false}, "first.mp3"},
+        Transition{"PausedPause", paused, C::Pause, {"pause"}, {true, true}, "first.mp3"},
+        Transition{"PausedStop", paused, C::Stop, {"stop"}, {false, false}, "first.mp3"},
+        Transition{"PausedIdlePlay", pausedIdle, C::Play, {"resume"}, {true, false}, ""},
+        Transition{"PausedIdlePause", pausedIdle, C::Pause, {"pause"}, {false, true}, ""},
+        Transition{"PausedIdleStop", pausedIdle, C::Stop, {"stop"}, {false, false}, ""}),
     [](const testing::TestParamInfo<Transition>& p) { return std::string(p.param.name); });
 
 class MusicPlayerCases : public MusicFiles { };
@@ -170,7 +170,7 @@ class MusicPlayerCases : public MusicFiles { };
 TEST_F(MusicPlayerCases, PlayWithNothingSelectedOrAFileGoneDoesNothing)
 {
     const std::string gone = (folder_ / "gone.mp3").string();
-    for (const auto& setup : { idle, playing, paused, pausedIdle }) {
+    for (const auto& setup : {idle, playing, paused, pausedIdle}) {
         RecordingLibrary library;
         MusicPlayer player(library);
         for (Command c : setup)
@@ -182,7 +182,7 @@ TEST_F(MusicPlayerCases, PlayWithNothingSelectedOrAFileGoneDoesNothing)
         player.Play(std::nullopt);
         player.Play(gone);
 
-        EXPECT_EQ(library.calls, Calls {});
+        EXPECT_EQ(library.calls, Calls{});
         EXPECT_EQ(flagsOf(player), before);
         EXPECT_EQ(player.StripText(), stripBefore);
     }
@@ -196,9 +196,9 @@ TEST_F(MusicPlayerCases, PauseSelectAnotherPlayResumesTheFirst)
     player.Pause();
     player.RowClick(second);
     player.Play(second);
-    EXPECT_EQ(library.calls, (Calls { "stop", "play " + first, "pause", "resume" }));
+    EXPECT_EQ(library.calls, (Calls{"stop", "play " + first, "pause", "resume"}));
     EXPECT_EQ(player.StripText(), "first.mp3");
-    EXPECT_EQ(flagsOf(player), (Flags { true, false }));
+    EXPECT_EQ(flagsOf(player), (Flags{true, false}));
 }
 
 TEST_F(MusicPlayerCases, StripFollowsRowClicksOnlyWhilePlayingIsClear)
@@ -221,7 +221,7 @@ TEST_F(MusicPlayerCases, StripFollowsRowClicksOnlyWhilePlayingIsClear)
     player.Pause(); // paused without playing: the strip follows again
     player.RowClick(first);
     EXPECT_EQ(player.StripText(), "first.mp3");
-    EXPECT_EQ(library.calls, (Calls { "stop", "play " + first, "stop", "pause" }));
+    EXPECT_EQ(library.calls, (Calls{"stop", "play " + first, "stop", "pause"}));
 }
 
 TEST_F(MusicPlayerCases, StripNamesTheFileWithoutItsFolder)
@@ -233,7 +233,7 @@ TEST_F(MusicPlayerCases, StripNamesTheFileWithoutItsFolder)
     MusicPlayer player(library);
     player.Play(nested.string());
     EXPECT_EQ(player.StripText(), "歌 1.mp3");
-    EXPECT_EQ(library.calls, (Calls { "stop", "play " + nested.string() }));
+    EXPECT_EQ(library.calls, (Calls{"stop", "play " + nested.string()}));
 }
 
 } // namespace

@@ -64,15 +64,25 @@ TEST(EffectCommands, BadArgumentsAndFiles)
     TempDir dir;
     imaging::WritePng(FrameBitmap(40, 20), dir.file("a.png"));
     imaging::WritePng(FrameBitmap(30, 20), dir.file("small.png"));
-    struct Case { std::vector<std::string> args; int exitCode; const char* inErr; };
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* inErr;
+    };
     const std::string a = dir.file("a.png"), o = dir.file("o.png");
     const Case cases[] = {
         {{"effect", "151", "--progress", "5", "--from", a, "--to", a, "-o", o}, 2, "usage"},
         {{"effect", "5", "--progress", "101", "--from", a, "--to", a, "-o", o}, 2, "usage"},
         {{"effect", "5", "--from", a, "--to", a, "-o", o}, 2, "--progress"},
-        {{"effect", "5", "--progress", "5", "--from", a, "--to", a, "-o", o, "--seed", "-1"}, 2, "--seed"},
-        {{"effect", "5", "--progress", "5", "--from", dir.file("none.png"), "--to", a, "-o", o}, 2, "none.png"},
-        {{"effect", "5", "--progress", "5", "--from", a, "--to", dir.file("small.png"), "-o", o}, 2, "small.png"},
+        {{"effect", "5", "--progress", "5", "--from", a, "--to", a, "-o", o, "--seed", "-1"},
+         2,
+         "--seed"},
+        {{"effect", "5", "--progress", "5", "--from", dir.file("none.png"), "--to", a, "-o", o},
+         2,
+         "none.png"},
+        {{"effect", "5", "--progress", "5", "--from", a, "--to", dir.file("small.png"), "-o", o},
+         2,
+         "small.png"},
         {{"gallery"}, 2, "-o"},
         {{"nonsense"}, 2, "unknown command"},
     };
@@ -105,25 +115,27 @@ TEST(ConvertCommands, PlanFrameAndConvert)
     const CliResult plan = RunCli({"plan", "--photo", dir.file("wide.png"), dir.file("wide.png"),
                                    "--format", "dvd", "--tv", "pal", "--json"});
     ASSERT_EQ(plan.exitCode, 0) << plan.err;
-    EXPECT_EQ(plan.out, "{\"profile\": \"DVD-PAL\", \"width\": 720, \"height\": 576, "
-                        "\"framesPerPhoto\": 125, \"totalFrames\": 350, \"totalSeconds\": 14, "
-                        "\"playTime\": \"00:00:14\", \"expectedSize\": \"5.31MB\", "
-                        "\"expectedBytes\": 5569627}\n");
+    EXPECT_EQ(plan.out,
+              "{\"profile\": \"DVD-PAL\", \"width\": 720, \"height\": 576, "
+              "\"framesPerPhoto\": 125, \"totalFrames\": 350, \"totalSeconds\": 14, "
+              "\"playTime\": \"00:00:14\", \"expectedSize\": \"5.31MB\", "
+              "\"expectedBytes\": 5569627}\n");
 
-    const CliResult frame = RunCli({"frame", dir.file("wide.png"), "--format", "vcd", "--tv", "ntsc",
-                                    "--rotation", "90", "-o", dir.file("f.png"), "--json"});
+    const CliResult frame = RunCli({"frame", dir.file("wide.png"), "--format", "vcd", "--tv",
+                                    "ntsc", "--rotation", "90", "-o", dir.file("f.png"), "--json"});
     ASSERT_EQ(frame.exitCode, 0) << frame.err;
     // Turned, the photo is 50 x 100: fitted to 120 x 240, centred in 352 x 240.
-    EXPECT_EQ(frame.out, "{\"width\": 352, \"height\": 240, \"fitted\": [120, 240], "
-                         "\"target\": [116, 0, 236, 240]}\n");
+    EXPECT_EQ(frame.out,
+              "{\"width\": 352, \"height\": 240, \"fitted\": [120, 240], "
+              "\"target\": [116, 0, 236, 240]}\n");
 
     const CliResult run = RunCli({"convert", "--photo", dir.file("wide.png"), "-o",
                                   dir.file("out.mpg"), "--seconds", "1", "--effect", "118"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GT(std::filesystem::file_size(dir.file("out.mpg")), 10000u);
 
-    const CliResult missing = RunCli({"convert", "--photo", dir.file("gone.jpg"), "-o",
-                                      dir.file("gone.mpg")});
+    const CliResult missing
+        = RunCli({"convert", "--photo", dir.file("gone.jpg"), "-o", dir.file("gone.mpg")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("gone.jpg"), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone.mpg")));

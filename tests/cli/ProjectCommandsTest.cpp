@@ -38,13 +38,14 @@ TEST(ProjectCommands, CreateThenShowEveryText)
     ASSERT_EQ(json.exitCode, 0) << json.err;
     auto photo = [&](const std::string& name, const char* type, const char* rotation) {
         return "{\"path\": \"" + d + name + "\", \"dimensions\": \"\", \"type\": \"" + type
-               + "\", \"rotation\": \"" + rotation + "\"}";
+            + "\", \"rotation\": \"" + rotation + "\"}";
     };
     const std::string song = "{\"path\": \"" + d + "歌 一.wav\", \"type\": \"WAV\", \"size\": \""
-                             + wavSize + "\", \"duration\": \"00:00:02\"}";
-    EXPECT_EQ(json.out, "{\"photos\": [" + photo("b.JPG", "JPG", "180") + ", "
-                            + photo("海边.png", "PNG", "180") + ", "
-                            + photo("c.tiff", "TIFF", "-90") + "], \"music\": [" + song + "]}\n");
+        + wavSize + "\", \"duration\": \"00:00:02\"}";
+    EXPECT_EQ(json.out,
+              "{\"photos\": [" + photo("b.JPG", "JPG", "180") + ", "
+                  + photo("海边.png", "PNG", "180") + ", " + photo("c.tiff", "TIFF", "-90")
+                  + "], \"music\": [" + song + "]}\n");
 
     const CliResult text = RunCli({"project", "show", d + "show.vlt"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
@@ -62,8 +63,9 @@ TEST(ProjectCommands, CreateKeepsTheOtherSectionsOfAnExistingFile)
         = dir.write("p.vlt", "[Other]\r\nk=v\r\n[ListView10]\r\nCaption=/old.jpg\r\n");
     const CliResult made = RunCli({"project", "create", path, "--photo", "/new.gif"});
     ASSERT_EQ(made.exitCode, 0) << made.err;
-    EXPECT_EQ(ReadAll(path), "[Other]\r\nk=v\r\n[ListView10]\r\nCaption=/new.gif\r\nSubItem0=\r\n"
-                             "SubItem1=GIF\r\nSubItem2=\r\n");
+    EXPECT_EQ(ReadAll(path),
+              "[Other]\r\nk=v\r\n[ListView10]\r\nCaption=/new.gif\r\nSubItem0=\r\n"
+              "SubItem1=GIF\r\nSubItem2=\r\n");
 }
 
 TEST(ProjectCommands, ShowsAGbkProjectAsUtf8)
@@ -107,8 +109,7 @@ TEST(ProjectCommands, BadArgumentsExitWithUsage)
 TEST(ProjectCommands, FilesThatCannotBeReadOrWrittenAreNamedOnOneLine)
 {
     TempDir dir;
-    const struct
-    {
+    const struct {
         std::vector<std::string> args;
         std::string named;
     } cases[] = {

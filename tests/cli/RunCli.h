@@ -4,17 +4,16 @@
 
 #include "tests/support/TempDir.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <string>
 #include <vector>
 
 namespace testing_helpers {
 
-struct CliResult
-{
+struct CliResult {
     int exitCode = -1;
     std::string out, err;
 };

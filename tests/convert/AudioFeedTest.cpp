@@ -18,14 +18,14 @@ int32_t fakeLength(const std::string& path)
     return it == gLengths.end() ? 0 : it->second;
 }
 
-struct Answer
-{
+struct Answer {
     bool finished;
     std::string file;
     double start, length; // length < 0: the whole file
 };
 
-std::vector<Answer> feed(int32_t totalSeconds, const std::vector<std::pair<std::string, int32_t>>& music)
+std::vector<Answer> feed(int32_t totalSeconds,
+                         const std::vector<std::pair<std::string, int32_t>>& music)
 {
     gLengths.clear();
     std::vector<std::string> paths;

@@ -19,7 +19,7 @@ int decodedFrames(const std::string& path)
 {
     const std::string command = "ffprobe -v error -count_frames -select_streams v:0 "
                                 "-show_entries stream=nb_read_frames -of csv=p=0 '"
-                                + path + "'";
+        + path + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return -1;
@@ -37,8 +37,7 @@ std::string readAll(const std::string& path)
 }
 
 // Records what the job reports; can press Stop after a given frame.
-struct Recorder : ConversionObserver
-{
+struct Recorder : ConversionObserver {
     Conversion* conversion = nullptr;
     int stopAfter = -1;
     int frames = 0;
@@ -54,8 +53,7 @@ struct Recorder : ConversionObserver
     void pumpEvents() override { ++pumps; }
 };
 
-class ConversionRun : public ::testing::Test
-{
+class ConversionRun : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -21,11 +21,16 @@ TEST(OutputProfiles, ChoiceByFormatAndTvSystem)
 
 TEST(Estimates, ExpectedSizeWorkedExamples)
 {
-    struct Case { const char* profile; int frames; int64_t bytes; const char* text; };
+    struct Case {
+        const char* profile;
+        int frames;
+        int64_t bytes;
+        const char* text;
+    };
     const Case cases[] = {
-        {"VCD-NTSC", 2000, 9593814, "9.15MB"},   {"VCD-NTSC", 80, 383753, "374.76KB"},
-        {"VCD-PAL", 1750, 10070568, "9.60MB"},   {"SVCD-PAL", 2000, 21335632, "20.35MB"},
-        {"DVD-NTSC", 80, 1024143, "1000.14KB"},  {"DVD-PAL", 2000, 31826440, "30.35MB"},
+        {"VCD-NTSC", 2000, 9593814, "9.15MB"},  {"VCD-NTSC", 80, 383753, "374.76KB"},
+        {"VCD-PAL", 1750, 10070568, "9.60MB"},  {"SVCD-PAL", 2000, 21335632, "20.35MB"},
+        {"DVD-NTSC", 80, 1024143, "1000.14KB"}, {"DVD-PAL", 2000, 31826440, "30.35MB"},
     };
     for (const Case& c : cases) {
         const OutputProfile* p = FindOutputProfile(c.profile);

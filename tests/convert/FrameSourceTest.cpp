@@ -22,21 +22,19 @@ std::string writePhoto(const std::filesystem::path& dir, const std::string& name
     return path;
 }
 
-struct Request
-{
-    bool handed;   // a frame was given
+struct Request {
+    bool handed; // a frame was given
     bool skip;
     bool finished;
     FrameBitmap frame; // DisplayFrame as handed over
 };
 
-class FrameSource : public ::testing::Test
-{
+class FrameSource : public ::testing::Test {
 protected:
     void SetUp() override
     {
         dir = std::filesystem::temp_directory_path()
-              / ("veltrano-framesource-" + std::to_string(::getpid()));
+            / ("veltrano-framesource-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         image = MclImgCreate();
     }
@@ -68,7 +66,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             MclSource source;
             NextVideoFrame(job, &source);
-            out.push_back({source.image != nullptr, source.skip, source.finished, job.DisplayFrame});
+            out.push_back(
+                {source.image != nullptr, source.skip, source.finished, job.DisplayFrame});
         }
         return out;
     }
@@ -104,7 +103,8 @@ TEST_F(FrameSource, OnePhotoFiveSecondsNtsc)
 
 TEST_F(FrameSource, SecondTransitionHasFortyNineFramesFromProgressFour)
 {
-    start({writePhoto(dir, "a.png", 352, 240, 0xff0000), writePhoto(dir, "b.png", 352, 240, 0x00ff00)},
+    start({writePhoto(dir, "a.png", 352, 240, 0xff0000),
+           writePhoto(dir, "b.png", 352, 240, 0x00ff00)},
           1, 5);
     const int hold = 30; // 1 s at 29.97, rounded
     const auto r = requests(50 + hold + 1 + 49 + hold + 1 + 1);

@@ -44,8 +44,8 @@ TEST(IniFile, WritePutsNewKeysAndSectionsAtTheEndAndUpdatesInPlace)
 {
     IniFile ini = IniFile::Parse("[A]\r\nk1=old\r\nk2=2\r\n\r\n[B]\r\nx=1\r\n");
     ini.WriteString("A", "K1", "new"); // an existing key keeps its place and its name
-    ini.WriteString("A", "k3", "=3");  // after the last key, before the blank line
-    ini.WriteString("C", "c", "");     // a new section at the end of the file
+    ini.WriteString("A", "k3", "=3"); // after the last key, before the blank line
+    ini.WriteString("C", "c", ""); // a new section at the end of the file
     ini.WriteString("B", "y", " 2 ");
     EXPECT_EQ(ini.Serialize(),
               "[A]\r\nk1=new\r\nk2=2\r\nk3==3\r\n\r\n[B]\r\nx=1\r\ny= 2 \r\n[C]\r\nc=\r\n");

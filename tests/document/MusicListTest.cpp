@@ -24,8 +24,7 @@ std::vector<std::string> paths(const MusicList& list)
     return out;
 }
 
-class MusicListTest : public ::testing::Test
-{
+class MusicListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

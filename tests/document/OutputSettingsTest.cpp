@@ -34,8 +34,7 @@ TEST(OutputSettings, DefaultsAtStartUp)
 
 TEST(OutputSettings, FrameSizeFollowsFormatAndTvSystem)
 {
-    const struct
-    {
+    const struct {
         DiscFormat format;
         TvSystem system;
         const char* text;

@@ -1,8 +1,8 @@
 // The photo list commands: add with its duplicate and type tests, remove, clear, move, the
 // rotate commands and the count line.
 
-#include "document/PathText.h"
 #include "document/PhotoList.h"
+#include "document/PathText.h"
 #include "imaging/ListSort.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,7 @@ PhotoList listOf(const std::vector<std::string>& files)
 
 TEST(PhotoListAdd, TypeTextAndIconFollowTheExtension)
 {
-    const struct
-    {
+    const struct {
         const char* path;
         const char* type;
         int icon;
@@ -66,9 +65,10 @@ TEST(PhotoListAdd, DuplicatesDifferingInCaseOrSurroundingBlanksAreSkipped)
               2u);
     // Only a-z fold: a non-ASCII letter in another case is another file.
     list.AddFiles({"/photos/été.png", "/photos/ÉTÉ.png"});
-    EXPECT_EQ(paths(list), (std::vector<std::string>{"/photos/Beach.jpg", "/photos/party.png",
-                                                     "/photos/other.png", "/photos/été.png",
-                                                     "/photos/ÉTÉ.png"}));
+    EXPECT_EQ(
+        paths(list),
+        (std::vector<std::string>{"/photos/Beach.jpg", "/photos/party.png", "/photos/other.png",
+                                  "/photos/été.png", "/photos/ÉTÉ.png"}));
 }
 
 TEST(PhotoListAdd, PathsAreKeptAsChosenNotTrimmed)
@@ -148,8 +148,7 @@ TEST(PhotoListCountLine, StartTextUntilTheFirstCommandThenCount)
 
 TEST(PhotoListMove, SwapsNeighboursAndKeepsTheMovedEntrySelected)
 {
-    const struct
-    {
+    const struct {
         size_t count;
         std::optional<size_t> selected;
         bool up;
@@ -192,8 +191,7 @@ TEST(PhotoListMove, CarriesTheWholeEntry)
 TEST(PhotoListRotate, FollowsTheTableOfTurns)
 {
     // Before, then the result of "-90", "90" and "180"; nullopt: refused, unchanged.
-    const struct
-    {
+    const struct {
         const char* before;
         std::optional<std::string> minus90, plus90, plus180;
     } table[] = {
@@ -243,8 +241,7 @@ TEST(PhotoListRotate, NothingSelectedDoesNothing)
 
 TEST(PhotoListRotate, HandEditedTexts)
 {
-    const struct
-    {
+    const struct {
         const char* before;
         int degrees;
         const char* after; // nullptr: the integer-conversion error

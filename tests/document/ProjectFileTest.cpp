@@ -33,8 +33,7 @@ MusicList musicOf(std::vector<MusicEntry> entries)
     return list;
 }
 
-struct Opened
-{
+struct Opened {
     PhotoList photos;
     MusicList music;
 };
@@ -77,9 +76,10 @@ TEST(ProjectFile, ProjectFileNameReplacesTheExtension)
 TEST(ProjectFile, OddLargeProjectsComeBackExactlyAndForeignSectionsStay)
 {
     TempDir dir;
-    const std::string path = dir.write("odd.vlt", "[Settings]\r\nTheme=dark\r\n\r\n"
-                                                  "[ListView13]\r\nCaption=/stale.jpg\r\n"
-                                                  "[Zeta]\r\nkey=值 = value\r\n");
+    const std::string path = dir.write("odd.vlt",
+                                       "[Settings]\r\nTheme=dark\r\n\r\n"
+                                       "[ListView13]\r\nCaption=/stale.jpg\r\n"
+                                       "[Zeta]\r\nkey=值 = value\r\n");
     std::vector<PhotoEntry> photos;
     const char* names[] = {"海边 日落.jpg",  " leading space.png", "a=b.gif",   "[bracket].bmp",
                            ";semicolon.tif", "tab\there.JPEG",     "é ü ß.jpe", "quote\"s.tiff"};
@@ -142,8 +142,8 @@ TEST(ProjectFile, ReadingTakesSectionsByPrefixAndSkipsTheFirstKey)
         "像素\r\nSubItem1=PNG\r\nSubItem2=90\r\n"
         "[ListView10]\r\nFirst=/ignored\r\nCaption=/a.JPEG\r\nSubItem2=x\r\n" // "Caption" taken,
                                                                               // first key skipped
-        "[listview11]\r\nCaption=/not-a-photo.jpg\r\n"        // case-sensitive prefix
-        "[ListView1 notes]\r\nCaption=/c.txt\r\n"             // the number is not consulted
+        "[listview11]\r\nCaption=/not-a-photo.jpg\r\n" // case-sensitive prefix
+        "[ListView1 notes]\r\nCaption=/c.txt\r\n" // the number is not consulted
         "[ListView20]\r\nSubItem0=MP3\r\nSubItem1=1.00KB\r\n" // no Caption: empty path
         "[ListView21]\r\nCaption=/m.wav\r\nnot a key line\r\nSubItem0=WAV\r\n");
     const Opened o = open(path);

@@ -84,9 +84,9 @@ int saveIsRefused(const std::string& path)
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
         return message.rfind(path + ": ", 0) == 0
-                       && message.find("Permission denied") != std::string::npos
-                   ? 0
-                   : 2;
+                && message.find("Permission denied") != std::string::npos
+            ? 0
+            : 2;
     }
 }
 
@@ -95,8 +95,7 @@ TEST(ProjectSave, AFullDiskLeavesTheOldFileIntact)
     TempDir dir;
     const std::string path = dir.write("full.vlt", kOldProject);
     // A file size limit makes writes past it fail as a full disk would.
-    struct sigaction ignore
-    {
+    struct sigaction ignore {
     }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGXFSZ, &ignore, &previous);
@@ -125,11 +124,12 @@ TEST(ProjectSave, AReadOnlyFolderOrFileLeavesTheOldFileIntact)
     const fs::path folder = dir.path() / "readonly";
     fs::create_directory(folder);
     const std::string inReadOnlyFolder = dir.write("readonly/p.vlt", kOldProject);
-    fs::permissions(inReadOnlyFolder, fs::perms::all & ~fs::perms::owner_exec
-                                          & ~fs::perms::group_exec & ~fs::perms::others_exec);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                                | fs::perms::group_exec | fs::perms::others_read
-                                | fs::perms::others_exec);
+    fs::permissions(inReadOnlyFolder,
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec
+                        & ~fs::perms::others_exec);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string readOnlyFile = dir.write("locked.vlt", kOldProject);
     fs::permissions(readOnlyFile,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -12,12 +12,12 @@ TEST(IsValidUtf8, AcceptsWellFormedTextOnly)
         {"", true},
         {"plain ASCII\r\n", true},
         {"像素 é 😀", true},
-        {"\xC0\x80", false},         // overlong NUL
-        {"\xE0\x80\xAF", false},     // overlong '/'
-        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xC0\x80", false}, // overlong NUL
+        {"\xE0\x80\xAF", false}, // overlong '/'
+        {"\xED\xA0\x80", false}, // a surrogate
         {"\xF4\x90\x80\x80", false}, // past U+10FFFF
-        {"\xE5\x83", false},         // cut off
-        {"\x80", false},             // a lone continuation byte
+        {"\xE5\x83", false}, // cut off
+        {"\x80", false}, // a lone continuation byte
         {"\xCF\xF1\xCB\xD8", false}, // "像素" in GBK
         {std::string("a\0b", 3), true},
     };

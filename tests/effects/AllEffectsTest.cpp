@@ -21,7 +21,8 @@ FrameBitmap draw(int index, const FrameBitmap& start, const FrameBitmap& image, 
                  int progress)
 {
     FrameBitmap display = start;
-    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, step, progress);
+    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, step,
+                            progress);
     return display;
 }
 
@@ -30,8 +31,7 @@ FrameBitmap draw(int index, const FrameBitmap& start, const FrameBitmap& image, 
 // 142).
 const std::set<int> kNotExactAtHundred = {13, 30, 56, 57, 117, 142};
 
-class EveryEffect : public ::testing::TestWithParam<int>
-{};
+class EveryEffect : public ::testing::TestWithParam<int> { };
 
 } // namespace
 
@@ -53,10 +53,11 @@ TEST_P(EveryEffect, TinyBitmapsNeverCrashOrWriteForeignPixels)
                 for (int y = 0; y < out.height(); ++y)
                     for (int x = 0; x < out.width(); ++x) {
                         const uint32_t v = out.pixel(x, y);
-                        ASSERT_TRUE(Salt(v) == kNew || (moves ? Salt(v) == kOld : v == start.pixel(x, y)))
+                        ASSERT_TRUE(Salt(v) == kNew
+                                    || (moves ? Salt(v) == kOld : v == start.pixel(x, y)))
                             << "effect " << index << " size " << size[0] << "x" << size[1]
-                            << " step " << step << " progress " << progress << " pixel " << x
-                            << "," << y;
+                            << " step " << step << " progress " << progress << " pixel " << x << ","
+                            << y;
                         ASSERT_LT(CoordX(v), out.width());
                         ASSERT_LT(CoordY(v), out.height());
                     }
@@ -76,8 +77,8 @@ TEST_P(EveryEffect, ProgressHundredShowsTheImage)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(out.pixel(x, y) & 0xffffff, image.pixel(x, y) & 0xffffff);
         } else if (!kNotExactAtHundred.count(index)) {
-            EXPECT_EQ(out, image) << "effect " << index << " " << EffectTable[index].Name
-                                  << " at " << w << "x" << h;
+            EXPECT_EQ(out, image) << "effect " << index << " " << EffectTable[index].Name << " at "
+                                  << w << "x" << h;
         }
     }
 }

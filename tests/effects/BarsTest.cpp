@@ -14,8 +14,8 @@ namespace {
 
 constexpr uint8_t kOld = 1, kNew = 2;
 
-const int kBars[] = {60, 61, 62, 63, 64, 71, 72, 73, 74, 75, 86, 87, 88,
-                     89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
+const int kBars[] = {60, 61, 62, 63, 64, 71, 72, 73, 74, 75, 86, 87,
+                     88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 
 FrameBitmap run(int index, int w, int h, int progress)
 {
@@ -52,44 +52,46 @@ TEST(BarsFamily, NothingAtZeroEverythingAtHundred)
 TEST(BarsFamily, BounceFromTopLeftWorkedExample)
 {
     // 720 x 480, S = 80. Progress 25: first bars reach 360 across and 240 down.
-    expectShape(run(90, 720, 480, 25),
-                [](int x, int y) {
-                    return (y % 10 < 5 && x < 360) || (x % 10 < 5 && y < 240);
-                },
-                "progress 25");
+    expectShape(
+        run(90, 720, 480, 25),
+        [](int x, int y) { return (y % 10 < 5 && x < 360) || (x % 10 < 5 && y < 240); },
+        "progress 25");
     // Progress 75: first bars full; the others from the right edge to 360 and from the
     // bottom up to 240.
-    expectShape(run(90, 720, 480, 75),
-                [](int x, int y) {
-                    return y % 10 < 5 || x % 10 < 5 || x >= 360 || y >= 240;
-                },
-                "progress 75");
+    expectShape(
+        run(90, 720, 480, 75),
+        [](int x, int y) { return y % 10 < 5 || x % 10 < 5 || x >= 360 || y >= 240; },
+        "progress 75");
     // Snap: at Progress 45 (2X = 648 > 720 - 80) the first bars are already full.
-    expectShape(run(90, 720, 480, 45), [](int x, int y) { return y % 10 < 5 || x % 10 < 5; },
-                "progress 45");
+    expectShape(
+        run(90, 720, 480, 45), [](int x, int y) { return y % 10 < 5 || x % 10 < 5; },
+        "progress 45");
 }
 
 TEST(BarsFamily, BothSidesModeGrowsAlternateBarsFromOppositeEnds)
 {
     // "Bars from both sides" at 50 (X = 360, no snap): rows 0-5, 10-15 from the right,
     // rows 5-10, 15-20 from the left.
-    expectShape(run(64, 720, 480, 50),
-                [](int x, int y) { return y % 10 < 5 ? x >= 360 : x < 360; }, "64 at 50");
+    expectShape(
+        run(64, 720, 480, 50), [](int x, int y) { return y % 10 < 5 ? x >= 360 : x < 360; },
+        "64 at 50");
     // "Bars from top and bottom" at 30: columns 0-5 from the bottom, 5-10 from the top.
-    expectShape(run(75, 720, 480, 30),
-                [](int x, int y) { return x % 10 < 5 ? y >= 480 - 144 : y < 144; }, "75 at 30");
+    expectShape(
+        run(75, 720, 480, 30), [](int x, int y) { return x % 10 < 5 ? y >= 480 - 144 : y < 144; },
+        "75 at 30");
 }
 
 TEST(BarsFamily, CrissCrossFromBottomLeftTopRightMeetsInTwoQuarters)
 {
     // 99 at 25: where the bottom-right pattern meets the top-left one: 5 x 5 squares in the
     // top-right and bottom-left quarters only.
-    expectShape(run(99, 720, 480, 25),
-                [](int x, int y) {
-                    bool square = y % 10 < 5 && x % 10 < 5;
-                    return square && ((x >= 360 && y < 240) || (x < 360 && y >= 240));
-                },
-                "99 at 25");
+    expectShape(
+        run(99, 720, 480, 25),
+        [](int x, int y) {
+            bool square = y % 10 < 5 && x % 10 < 5;
+            return square && ((x >= 360 && y < 240) || (x < 360 && y >= 240));
+        },
+        "99 at 25");
 }
 
 TEST(BarsFamily, SingleAndSecondPhaseRegions)

@@ -22,8 +22,7 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 TEST(CurvesRounding, NearestWithHalvesToEven)
 {
-    struct Case
-    {
+    struct Case {
         long double v;
         int64_t expected;
     };
@@ -51,20 +50,20 @@ TEST(CurvesRotatePoints, TurnsClockwiseOnTheScreen)
     // Quarter turn: a point to the right of the centre goes below it, one above goes right.
     Point points[] = {{15, 20}, {5, 13}, {5, 20}};
     RotatePoints(points, 3, 5, 20, kPi / 2);
-    EXPECT_EQ(points[0], (Point {5, 30}));
-    EXPECT_EQ(points[1], (Point {12, 20}));
-    EXPECT_EQ(points[2], (Point {5, 20}));
+    EXPECT_EQ(points[0], (Point{5, 30}));
+    EXPECT_EQ(points[1], (Point{12, 20}));
+    EXPECT_EQ(points[2], (Point{5, 20}));
 
     // Half and full turns: mirrored through the centre, then back where they started.
     Point star[] = {{-355, 240}, {270, 180}, {360, -240}, {450, 300}};
     Point half[] = {{-355, 240}, {270, 180}, {360, -240}, {450, 300}};
     RotatePoints(half, 4, 360, 240, kPi);
-    EXPECT_EQ(half[0], (Point {1075, 240}));
-    EXPECT_EQ(half[1], (Point {450, 300}));
-    EXPECT_EQ(half[3], (Point {270, 180}));
+    EXPECT_EQ(half[0], (Point{1075, 240}));
+    EXPECT_EQ(half[1], (Point{450, 300}));
+    EXPECT_EQ(half[3], (Point{270, 180}));
     RotatePoints(star, 4, 360, 240, 2 * kPi);
-    EXPECT_EQ(star[0], (Point {-355, 240}));
-    EXPECT_EQ(star[2], (Point {360, -240}));
+    EXPECT_EQ(star[0], (Point{-355, 240}));
+    EXPECT_EQ(star[2], (Point{360, -240}));
 }
 
 TEST(CurvesRotatePoints, ExactHalvesInExtendedPrecisionGoToEven)
@@ -88,10 +87,10 @@ TEST(CurvesFan, QuarterSweepOfAFullFrame)
     // degrees from 12 o'clock to 3 o'clock.
     const std::vector<Point> p = FanPoints(360, 240, 433, 25, -kPi / 2, 25 * kPi / 50 - kPi / 2);
     ASSERT_EQ(p.size(), 27u);
-    EXPECT_EQ(p[0], (Point {360, 240}));
-    EXPECT_EQ(p[1], (Point {360, -193}));
-    EXPECT_EQ(p[2], (Point {387, -192})); // 433 sin 3.6 = 27.19, 433 cos 3.6 = 432.15
-    EXPECT_EQ(p[26], (Point {793, 240}));
+    EXPECT_EQ(p[0], (Point{360, 240}));
+    EXPECT_EQ(p[1], (Point{360, -193}));
+    EXPECT_EQ(p[2], (Point{387, -192})); // 433 sin 3.6 = 27.19, 433 cos 3.6 = 432.15
+    EXPECT_EQ(p[26], (Point{793, 240}));
     // Points run clockwise: x grows and y grows along the arc.
     for (size_t i = 2; i < p.size(); ++i) {
         EXPECT_GE(p[i].x, p[i - 1].x) << i;
@@ -150,8 +149,7 @@ TEST(CurvesTriangle, CornerTriangleMatchesTheGeneralPolygon)
 {
     // The shred's fast right triangles must give exactly the pixels of the polygon scan,
     // including clipped ones, thin ones and legs of every parity.
-    struct Case
-    {
+    struct Case {
         int32_t left, top, across, down;
     };
     const Case cases[] = {

@@ -22,8 +22,7 @@ const int kFamily[] = {58,  59,  69,  70,  80,  81,  82,  83,  84,  85,  110,
                        111, 112, 113, 114, 115, 116, 117, 143, 144, 149, 150};
 
 // Which pixels of the Display show the Image after one call.
-struct Shown
-{
+struct Shown {
     int w = 0, h = 0;
     std::vector<char> px;
     int foreign = 0; // pixels holding neither picture's value at that place
@@ -37,8 +36,8 @@ Shown Draw(int index, int w, int h, int progress, int step = 10)
     const FrameBitmap before = Numbered(w, h, 1);
     const FrameBitmap image = Numbered(w, h, 2);
     FrameBitmap display = before;
-    EffectTable[index].Proc(display, image, Rect {0, 0, w, h}, step, progress);
-    Shown s {w, h, std::vector<char>(size_t(w) * h, 0)};
+    EffectTable[index].Proc(display, image, Rect{0, 0, w, h}, step, progress);
+    Shown s{w, h, std::vector<char>(size_t(w) * h, 0)};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const uint32_t v = display.pixel(x, y);
@@ -57,8 +56,7 @@ std::string Describe(int index, int w, int h, int progress)
 // A shape as a margin at a point: positive inside, negative outside, 0 on the outline.
 using Margin = std::function<double(double, double)>;
 
-struct P
-{
+struct P {
     double x, y;
 };
 
@@ -175,8 +173,7 @@ TEST(CurvesSweeps, CurvedRevealsHalfWayShowTheirEllipses)
     // 720 x 480 at Progress 50: X = 360, Y = 240. Each reveal is a rounded rectangle whose
     // curved end or corner now sits on the bitmap; the numbers are its centre, half sizes and
     // corner radii.
-    struct Case
-    {
+    struct Case {
         int index;
         double cx, cy, hx, hy, a, b;
     };
@@ -236,8 +233,7 @@ TEST(CurvesSweeps, DiagonalRevealsReachTheOtherDiagonalHalfWay)
     // At Progress 50 the legs are W and H: the triangle ends on the other diagonal, half the
     // bitmap. It covers the whole bitmap only at 100, when the legs are 2W and 2H.
     const double W = 720, H = 480;
-    struct Case
-    {
+    struct Case {
         int index;
         std::vector<P> half;
     };
@@ -280,8 +276,7 @@ TEST(CurvesSweeps, SweepsTurnFromTwelveOClock)
 {
     // The fan's radius reaches the corners, so on 720 x 480 the quarters are exact.
     const double far = 2000;
-    struct Case
-    {
+    struct Case {
         int index, progress;
         std::vector<P> shown;
     };
@@ -346,8 +341,7 @@ TEST(CurvesSweeps, TriangularShredLeavesStripsBeyondItsGrid)
 {
     // At the end each node's triangle fills the cell above and left of it; the grid reaches
     // S2 x W2 across and S2 x H2 down, and the strip beyond is only partly covered.
-    struct Case
-    {
+    struct Case {
         int w, h, gridW, gridH;
     };
     const Case cases[] = {

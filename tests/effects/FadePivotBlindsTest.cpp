@@ -32,7 +32,10 @@ FrameBitmap Scrambled(int w, int h, uint32_t salt)
     return b;
 }
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string At(int x, int y)
+{
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
 
 // Runs effect `index` from a Display of Numbered(.., 1) to an Image of Numbered(.., 2), which
 // differ in every pixel, and checks that exactly the pixels `shown` says take the Image and
@@ -52,8 +55,14 @@ std::string CheckShown(int index, int w, int h, int step, int progress,
     return "";
 }
 
-bool All(int, int) { return true; }
-bool None(int, int) { return false; }
+bool All(int, int)
+{
+    return true;
+}
+bool None(int, int)
+{
+    return false;
+}
 
 // The inverse rotation evaluated pixel by pixel exactly as written: 32-bit two's-complement
 // products and sums (computed on uint32_t, as the hardware wraps them) and an arithmetic
@@ -85,12 +94,12 @@ std::string FirstDifference(const FrameBitmap& got, const FrameBitmap& want)
     return "";
 }
 
-struct Pivot
-{
+struct Pivot {
     int index;
     bool right, bottom; // pivot on the right / bottom edge rather than one pixel outside
 };
-const Pivot kPivots[] = {{119, false, false}, {120, false, true}, {121, true, false}, {122, true, true}};
+const Pivot kPivots[]
+    = {{119, false, false}, {120, false, true}, {121, true, false}, {122, true, true}};
 
 // The generator state after n more draws from seed.
 uint32_t SeedAfter(uint32_t seed, long n)
@@ -148,16 +157,21 @@ TEST(Fade, EveryPairOfBytesAtEveryProgress)
     FrameBitmap before(256, 256), image(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            before.setPixel(x, y, 0xA5000000u | uint32_t(x) << 16 | uint32_t(255 - x) << 8 | uint32_t(x));
-            image.setPixel(x, y, 0x3C000000u | uint32_t(y) << 16 | uint32_t(y) << 8 | uint32_t(255 - y));
+            before.setPixel(x, y,
+                            0xA5000000u | uint32_t(x) << 16 | uint32_t(255 - x) << 8 | uint32_t(x));
+            image.setPixel(x, y,
+                           0x3C000000u | uint32_t(y) << 16 | uint32_t(y) << 8 | uint32_t(255 - y));
         }
     for (int progress = 0; progress <= 100; ++progress) {
         FrameBitmap display = before;
         EffectTable[118].Proc(display, image, {0, 0, 256, 256}, 10, progress);
-        auto mix = [progress](int d, int i) { return uint32_t((d * (100 - progress) + i * progress) / 100); };
+        auto mix = [progress](int d, int i) {
+            return uint32_t((d * (100 - progress) + i * progress) / 100);
+        };
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
-                const uint32_t want = 0xA5000000u | mix(x, y) << 16 | mix(255 - x, y) << 8 | mix(x, 255 - y);
+                const uint32_t want
+                    = 0xA5000000u | mix(x, y) << 16 | mix(255 - x, y) << 8 | mix(x, 255 - y);
                 ASSERT_EQ(display.pixel(x, y), want) << "progress " << progress << ", " << At(x, y);
             }
     }
@@ -165,10 +179,13 @@ TEST(Fade, EveryPairOfBytesAtEveryProgress)
 
 TEST(PivotTurn, FixedPointSineAndCosineTruncated)
 {
-    struct Case { int progress; int32_t sn, cs; };
+    struct Case {
+        int progress;
+        int32_t sn, cs;
+    };
     const Case cases[] = {
-        {0, 65536, 0}, {1, 65527, 1029}, {33, 56926, 32470}, {50, 46340, 46340},
-        {99, 1029, 65527}, {100, 0, 65536},
+        {0, 65536, 0},      {1, 65527, 1029},  {33, 56926, 32470},
+        {50, 46340, 46340}, {99, 1029, 65527}, {100, 0, 65536},
     };
     for (const Case& c : cases) {
         const FixedTurn t = PivotTurn(c.progress);
@@ -196,7 +213,9 @@ TEST(Pivot, NothingAtZeroAndTheImageAtHundred)
 
 TEST(Pivot, EveryPixelIsTheFormulasOnOddSizes)
 {
-    struct Size { int w, h; };
+    struct Size {
+        int w, h;
+    };
     const Size sizes[] = {{1, 1}, {2, 3}, {7, 1}, {1, 7}, {17, 11}, {31, 45}, {64, 48}, {101, 3}};
     for (const Size& sz : sizes)
         for (int progress : {0, 1, 13, 50, 77, 99, 100})
@@ -215,7 +234,7 @@ TEST(Pivot, EveryPixelIsTheFormulasOnOddSizes)
 TEST(RotateBitmap, AnyTurnAndPivotPointFollowTheFormula)
 {
     // Turns beyond the quarter give negative factors; pivots inside and far outside.
-    const FixedTurn turns[] = {{65536, 0}, {0, 65536}, {0, -65536}, {-46340, 46340},
+    const FixedTurn turns[] = {{65536, 0},      {0, 65536},       {0, -65536}, {-46340, 46340},
                                {59589, -27273}, {-20000, -61000}, {123, 65535}};
     const int32_t points[][2] = {{-1, -1}, {5, 7}, {40, 30}, {-300, 500}, {1000, -1000}};
     for (const FixedTurn& t : turns)
@@ -232,7 +251,9 @@ TEST(RotateBitmap, HugeBitmapsWrapAs32BitArithmetic)
 {
     // At 45 degrees dx * Cs passes 2^31 from 46341 columns on: 46000 wide stays just below,
     // 93000 wide wraps past 2^32 too.
-    struct Size { int w, h; };
+    struct Size {
+        int w, h;
+    };
     for (const Size sz : {Size{46000, 3}, Size{93000, 4}})
         for (int progress : {10, 50})
             for (const Pivot& p : kPivots) {
@@ -251,15 +272,13 @@ TEST(RotateBitmap, HugeBitmapsWrapAs32BitArithmetic)
             }
 }
 
-struct CoverageCase
-{
+struct CoverageCase {
     int index, w, h, step, progress;
     std::function<bool(int, int)> shown;
     const char* what;
 };
 
-class Coverage : public testing::TestWithParam<CoverageCase>
-{};
+class Coverage : public testing::TestWithParam<CoverageCase> { };
 
 TEST_P(Coverage, ShowsExactlyThePattern)
 {
@@ -267,7 +286,10 @@ TEST_P(Coverage, ShowsExactlyThePattern)
     EXPECT_EQ(CheckShown(c.index, c.w, c.h, c.step, c.progress, c.shown), "") << c.what;
 }
 
-void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const CoverageCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 // 720 x 480 with Step 10: S = 80. 720 x 576: S = 80 as well.
 const CoverageCase kBlinds[] = {
@@ -302,8 +324,7 @@ const CoverageCase kBlinds[] = {
      "rectangles from left"},
     {146, 720, 480, 10, 50, [](int x, int y) { return y % 6 / 2 == 1 || (719 - x) % 360 < 180; },
      "rectangles from right"},
-    {147, 720, 480, 10, 50,
-     [](int x, int y) { return (x % 9 >= 2 && x % 9 < 6) || y % 240 < 120; },
+    {147, 720, 480, 10, 50, [](int x, int y) { return (x % 9 >= 2 && x % 9 < 6) || y % 240 < 120; },
      "rectangles from up"},
     {148, 720, 480, 10, 50,
      [](int x, int y) { return (x % 9 >= 2 && x % 9 < 6) || (479 - y) % 240 < 120; },
@@ -326,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(Patterns, Coverage, testing::ValuesIn(kBlinds));
 
 TEST(RandomSquares, SameSquaresForTheSizeWhateverTheGeneratorHeld)
 {
-    struct Case { int w, h; long draws; };
+    struct Case {
+        int w, h;
+        long draws;
+    };
     // s = S div 2: 40 for 720 x 576 (18 x 15 nodes), 5 for 100 x 75 (S 11; 20 x 15 nodes),
     // 1 for 7 x 1 (S 1 is kept).
     const Case cases[] = {{720, 576, 18 * 15}, {100, 75, 20 * 15}, {7, 1, 7}};
@@ -386,8 +410,8 @@ TEST(FadePivotBlinds, TinyBitmapsAndAnyStepEndOnTheImage)
     // Bitmaps too small for the band size (S 0) and a Step so large that the period is 0 must
     // neither divide by zero nor loop; every member but the rectangular shred, whose grid may
     // leave strips, ends on the Image.
-    const int members[] = {118, 119, 120, 121, 122, 127, 136, 137, 138,
-                           139, 140, 141, 142, 145, 146, 147, 148};
+    const int members[]
+        = {118, 119, 120, 121, 122, 127, 136, 137, 138, 139, 140, 141, 142, 145, 146, 147, 148};
     const int sizes[][2] = {{1, 1}, {2, 3}, {7, 1}, {1, 7}, {3, 2}};
     for (int index : members)
         for (const auto& sz : sizes)
@@ -397,8 +421,8 @@ TEST(FadePivotBlinds, TinyBitmapsAndAnyStepEndOnTheImage)
                     const FrameBitmap image = Numbered(sz[0], sz[1], 2);
                     EffectTable[index].Proc(display, image, {0, 0, sz[0], sz[1]}, step, progress);
                     if (progress == 100 && index != 142) {
-                        EXPECT_TRUE(display == image) << "effect " << index << ", " << sz[0]
-                                                      << "x" << sz[1] << ", step " << step;
+                        EXPECT_TRUE(display == image) << "effect " << index << ", " << sz[0] << "x"
+                                                      << sz[1] << ", step " << step;
                     }
                 }
 }

@@ -12,13 +12,15 @@ using testing_helpers::Numbered;
 
 TEST(MulDiv, RoundsHalvesAwayFromZero)
 {
-    struct Case { int a, b, c, expected; };
+    struct Case {
+        int a, b, c, expected;
+    };
     const Case cases[] = {
         {720, 33, 100, 238}, // 237.6
         {238, 480, 720, 159}, // 158.67
-        {5, 1, 2, 3},         // 2.5 -> 3
-        {-5, 1, 2, -3},       // -2.5 -> -3
-        {7, 1, -2, -4},       // -3.5 -> -4
+        {5, 1, 2, 3}, // 2.5 -> 3
+        {-5, 1, 2, -3}, // -2.5 -> -3
+        {7, 1, -2, -4}, // -3.5 -> -4
         {2000000000, 2000000000, 1000000000, -1}, // overflowing result is not tested; see below
     };
     for (const auto& c : cases) {
@@ -33,7 +35,11 @@ TEST(MulDiv, RoundsHalvesAwayFromZero)
 
 TEST(ProgressExtents, LandscapePortraitAndStep)
 {
-    struct Case { Rect r; int step, progress; ProgressExtents e; };
+    struct Case {
+        Rect r;
+        int step, progress;
+        ProgressExtents e;
+    };
     const Case cases[] = {
         {{0, 0, 720, 480}, 10, 50, {720, 480, 360, 240, 80}},
         {{0, 0, 720, 480}, 10, 33, {720, 480, 238, 159, 80}},

@@ -116,7 +116,8 @@ TEST(RegionPolygon, DegenerateAndOutsideShapesAreEmpty)
     const Point outside[] = {{10, 10}, {20, 10}, {10, 20}};
     EXPECT_TRUE(PolygonRegion(5, 5, outside, 3).isEmpty());
     // Far outside coordinates are clipped, not overflowed.
-    const Point huge[] = {{-100000, -100000}, {100000, -100000}, {100000, 100000}, {-100000, 100000}};
+    const Point huge[]
+        = {{-100000, -100000}, {100000, -100000}, {100000, 100000}, {-100000, 100000}};
     EXPECT_EQ(PolygonRegion(5, 5, huge, 4).area(), 25);
 }
 
@@ -145,9 +146,11 @@ TEST(RegionRoundRect, EllipseLimitedToRectangleAndTinyEllipseIsPlain)
               "####\n"
               ".##.\n");
     // Under 2 pixels in either direction: a plain rectangle.
-    EXPECT_EQ(Picture(RoundRectRegion(4, 3, 0, 0, 4, 3, 1, 8)), Picture(RectRegion(4, 3, 0, 0, 4, 3)));
+    EXPECT_EQ(Picture(RoundRectRegion(4, 3, 0, 0, 4, 3, 1, 8)),
+              Picture(RectRegion(4, 3, 0, 0, 4, 3)));
     // Swapped corners, right and bottom edges excluded.
-    EXPECT_EQ(Picture(RoundRectRegion(5, 3, 4, 2, 1, 0, 0, 0)), Picture(RectRegion(5, 3, 1, 0, 4, 2)));
+    EXPECT_EQ(Picture(RoundRectRegion(5, 3, 4, 2, 1, 0, 0, 0)),
+              Picture(RectRegion(5, 3, 1, 0, 4, 2)));
     EXPECT_TRUE(RoundRectRegion(5, 3, 2, 0, 2, 3, 4, 4).isEmpty());
 }
 

@@ -21,12 +21,16 @@ namespace {
 
 // A plain pixel mask, filled rectangle by rectangle straight from the shapes' definitions
 // (corners swapped into order, clipped to the area): the reference the regions must match.
-struct Mask
-{
+struct Mask {
     int w, h;
     std::vector<char> cells;
 
-    Mask(int width, int height) : w(width), h(height), cells(size_t(width) * height, 0) {}
+    Mask(int width, int height)
+        : w(width)
+        , h(height)
+        , cells(size_t(width) * height, 0)
+    {
+    }
 
     void fill(long l, long t, long r, long b)
     {
@@ -52,8 +56,14 @@ std::string FirstDifference(const Region& region, const Mask& mask)
     return "";
 }
 
-int32_t Draw(uint32_t n) { return int32_t(Random(n)); }
-long Half(long v) { return v / 2; }
+int32_t Draw(uint32_t n)
+{
+    return int32_t(Random(n));
+}
+long Half(long v)
+{
+    return v / 2;
+}
 
 // Shred bands drawn directly from the definition: h-bands stacked down, v-bands across.
 Mask ReferenceShred(int xp, int yp, int w, int h, int hMode, int vMode)
@@ -167,8 +177,7 @@ uint32_t SeedAfter(uint32_t seed, long n)
     return after;
 }
 
-struct Size
-{
+struct Size {
     int w, h;
 };
 
@@ -203,14 +212,17 @@ TEST(ShredRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 
 TEST(ShredRegion, DrawsTwoOrFourTimesPerBandEvenWithoutJitter)
 {
-    struct Case { int w, h, xp, yp, hMode, vMode; long draws; };
+    struct Case {
+        int w, h, xp, yp, hMode, vMode;
+        long draws;
+    };
     const Case cases[] = {
-        {720, 480, 360, 0, 1, 0, 2 * 96},          // c = 102
-        {720, 480, 720, 0, 1, 0, 2 * 96},          // reach complete: c = 0, still drawn
-        {720, 576, 0, 576, 0, 3, 4 * 144},         // vertical bands only
+        {720, 480, 360, 0, 1, 0, 2 * 96}, // c = 102
+        {720, 480, 720, 0, 1, 0, 2 * 96}, // reach complete: c = 0, still drawn
+        {720, 576, 0, 576, 0, 3, 4 * 144}, // vertical bands only
         {720, 576, 100, 80, 4, 2, 4 * 116 + 2 * 144},
-        {6, 4, 3, 2, 2, 1, 2 * 1 + 2 * 2},         // c = 0 for both: Random(0) still advances
-        {10, 10, 5, 0, 1, 0, 2 * 2},               // c = 1: every draw is 0
+        {6, 4, 3, 2, 2, 1, 2 * 1 + 2 * 2}, // c = 0 for both: Random(0) still advances
+        {10, 10, 5, 0, 1, 0, 2 * 2}, // c = 1: every draw is 0
     };
     for (const Case& c : cases) {
         RandSeed = 4242;
@@ -254,7 +266,8 @@ TEST(ShredRegion, FromRightHalfwayScattersEdgesAroundTheMiddle)
         ASSERT_EQ(first.size(), 1u);
         EXPECT_EQ(first[0].x1, 720);
         for (int y = band * 5 + 1; y < band * 5 + 5; ++y)
-            EXPECT_EQ(std::vector<Span>(region.rowSpans(y).begin(), region.rowSpans(y).end()), first)
+            EXPECT_EQ(std::vector<Span>(region.rowSpans(y).begin(), region.rowSpans(y).end()),
+                      first)
                 << "row " << y;
         lowest = std::min(lowest, first[0].x0);
         highest = std::max(highest, first[0].x0);
@@ -276,8 +289,7 @@ TEST(SpeckleRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
                 const int yReach = reach * sz.h / sz.w;
                 for (auto [hMode, vMode] : {std::pair{mode, 0}, std::pair{0, mode}}) {
                     RandSeed = kSeeds[1];
-                    const Mask expected
-                        = ReferenceSpeckle(reach, yReach, sz.w, sz.h, hMode, vMode);
+                    const Mask expected = ReferenceSpeckle(reach, yReach, sz.w, sz.h, hMode, vMode);
                     const uint32_t expectedSeed = RandSeed;
                     RandSeed = kSeeds[1];
                     const Region got = SpeckleRegion(reach, yReach, sz.w, sz.h, hMode, vMode);
@@ -289,12 +301,15 @@ TEST(SpeckleRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 
 TEST(SpeckleRegion, DrawsNPerBandWhateverIsShown)
 {
-    struct Case { int w, h, xp, yp, hMode, vMode; long draws; };
+    struct Case {
+        int w, h, xp, yp, hMode, vMode;
+        long draws;
+    };
     const Case cases[] = {
-        {720, 480, 360, 240, 1, 0, 24L * 480},   // g 72, s 3, n 24, bands every row
-        {720, 480, 360, 240, 0, 2, 24L * 720},   // g 48, s 2, n 24
-        {2000, 100, 1000, 50, 2, 0, 20L * 20},   // g 200, s 10, n 20, bands every 5 rows
-        {720, 480, 720, 480, 1, 1, 0},           // complete: g 0, n 0
+        {720, 480, 360, 240, 1, 0, 24L * 480}, // g 72, s 3, n 24, bands every row
+        {720, 480, 360, 240, 0, 2, 24L * 720}, // g 48, s 2, n 24
+        {2000, 100, 1000, 50, 2, 0, 20L * 20}, // g 200, s 10, n 20, bands every 5 rows
+        {720, 480, 720, 480, 1, 1, 0}, // complete: g 0, n 0
     };
     for (const Case& c : cases) {
         RandSeed = 99;
@@ -321,8 +336,7 @@ TEST(SpeckleRegion, StartShowsOnlySquaresNearTheEdge)
 }
 
 // Which builder and arguments each member passes, as the effects table fixes them.
-struct RaggedCase
-{
+struct RaggedCase {
     int index;
     bool speckle;
     bool passX, passY;
@@ -330,23 +344,22 @@ struct RaggedCase
 };
 
 const RaggedCase kRagged[] = {
-    {65, false, true, false, 1, 0},  {66, false, true, false, 2, 0},
-    {67, false, true, false, 3, 0},  {68, false, true, false, 4, 0},
-    {76, false, false, true, 0, 1},  {77, false, false, true, 0, 2},
-    {78, false, false, true, 0, 3},  {79, false, false, true, 0, 4},
-    {100, false, true, true, 1, 1},  {101, false, true, true, 1, 2},
-    {102, false, true, true, 2, 1},  {103, false, true, true, 2, 2},
-    {104, false, true, true, 1, 3},  {105, false, true, true, 2, 3},
-    {106, false, true, true, 3, 1},  {107, false, true, true, 3, 2},
-    {108, false, true, true, 3, 3},  {109, false, true, true, 4, 4},
-    {123, true, true, true, 1, 0},   {124, true, true, true, 2, 0},
-    {125, true, true, true, 0, 1},   {126, true, true, true, 0, 2},
+    {65, false, true, false, 1, 0}, {66, false, true, false, 2, 0}, {67, false, true, false, 3, 0},
+    {68, false, true, false, 4, 0}, {76, false, false, true, 0, 1}, {77, false, false, true, 0, 2},
+    {78, false, false, true, 0, 3}, {79, false, false, true, 0, 4}, {100, false, true, true, 1, 1},
+    {101, false, true, true, 1, 2}, {102, false, true, true, 2, 1}, {103, false, true, true, 2, 2},
+    {104, false, true, true, 1, 3}, {105, false, true, true, 2, 3}, {106, false, true, true, 3, 1},
+    {107, false, true, true, 3, 2}, {108, false, true, true, 3, 3}, {109, false, true, true, 4, 4},
+    {123, true, true, true, 1, 0},  {124, true, true, true, 2, 0},  {125, true, true, true, 0, 1},
+    {126, true, true, true, 0, 2},
 };
 
-void PrintTo(const RaggedCase& c, std::ostream* os) { *os << "effect " << c.index; }
+void PrintTo(const RaggedCase& c, std::ostream* os)
+{
+    *os << "effect " << c.index;
+}
 
-class RaggedEffect : public testing::TestWithParam<RaggedCase>
-{};
+class RaggedEffect : public testing::TestWithParam<RaggedCase> { };
 
 TEST_P(RaggedEffect, DrawsTheImageThroughItsRegion)
 {

@@ -56,16 +56,19 @@ TEST(StretchFamily, ProgressZeroDrawsNothingButTheOnePixelBands)
     for (int index : kStretchFamily) {
         const int drawn = countFromImage(run(index, 40, 24, 0, image));
         switch (index) {
-        case 12: case 13: // one column at each side
+        case 12:
+        case 13: // one column at each side
             EXPECT_EQ(drawn, 2 * 24) << index;
             break;
-        case 29: case 30: // one row at top and bottom
+        case 29:
+        case 30: // one row at top and bottom
             EXPECT_EQ(drawn, 2 * 40) << index;
             break;
         case 55: // a pixel in each corner
             EXPECT_EQ(drawn, 4) << index;
             break;
-        case 56: case 57: // bands or single pixels at the quarters' "+ 1" edges
+        case 56:
+        case 57: // bands or single pixels at the quarters' "+ 1" edges
             EXPECT_GT(drawn, 0) << index;
             EXPECT_LT(drawn, 2 * (40 + 24) + 4) << index;
             break;

@@ -28,9 +28,18 @@ inline effects::FrameBitmap Coordinates(int w, int h, uint8_t salt)
             b.row(y)[x] = (uint32_t(salt) << 24) | (uint32_t(y) << 12) | uint32_t(x);
     return b;
 }
-inline int CoordX(uint32_t v) { return int(v & 0xfff); }
-inline int CoordY(uint32_t v) { return int((v >> 12) & 0xfff); }
-inline uint8_t Salt(uint32_t v) { return uint8_t(v >> 24); }
+inline int CoordX(uint32_t v)
+{
+    return int(v & 0xfff);
+}
+inline int CoordY(uint32_t v)
+{
+    return int((v >> 12) & 0xfff);
+}
+inline uint8_t Salt(uint32_t v)
+{
+    return uint8_t(v >> 24);
+}
 
 // Draws the region as text, one line per row: '#' inside, '.' outside.
 inline std::string Picture(const effects::Region& region)

@@ -15,7 +15,8 @@ constexpr uint8_t kOld = 1, kNew = 2;
 FrameBitmap run(int index, const FrameBitmap& start, const FrameBitmap& image, int progress)
 {
     FrameBitmap display = start;
-    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, 10, progress);
+    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, 10,
+                            progress);
     return display;
 }
 
@@ -141,7 +142,8 @@ TEST(UnrollFamily, PushMovesTheDisplayAndBringsTheImage)
     // right by 10.
     const FrameBitmap pushed = run(128, start, image, 25);
     for (int x = 0; x < 40; ++x)
-        ASSERT_EQ(pushed.pixel(x, 2), x < 10 ? image.pixel(x + 30, 2) : start.pixel(x - 10, 2)) << x;
+        ASSERT_EQ(pushed.pixel(x, 2), x < 10 ? image.pixel(x + 30, 2) : start.pixel(x - 10, 2))
+            << x;
     // Push and squeeze right at 50: the whole old picture squeezed into the right half.
     const FrameBitmap squeezed = run(130, start, image, 50);
     for (int x = 20; x < 40; ++x)

@@ -22,8 +22,8 @@ FrameBitmap quadrants(int width, int height)
         for (int x = 0; x < width; ++x) {
             const bool right = x >= width / 2, bottom = y >= height / 2;
             b.setPixel(x, y,
-                !bottom ? (!right ? Bgr(255, 0, 0) : Bgr(0, 255, 0))
-                        : (!right ? Bgr(0, 0, 255) : Bgr(255, 255, 255)));
+                       !bottom ? (!right ? Bgr(255, 0, 0) : Bgr(0, 255, 0))
+                               : (!right ? Bgr(0, 0, 255) : Bgr(255, 255, 255)));
         }
     return b;
 }
@@ -32,7 +32,7 @@ FrameBitmap quadrants(int width, int height)
 int colourDistance(uint32_t a, uint32_t b)
 {
     int worst = 0;
-    for (int shift : { 0, 8, 16 })
+    for (int shift : {0, 8, 16})
         worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
     return worst;
 }
@@ -48,8 +48,8 @@ TEST(Image, ShowsTheFrameScaledIntoTheRectangleOnly)
     FrameBitmap surface(100, 80, background);
     MclImgShowInRect(image.get(), surface, 10, 20, 32, 24, 0); // half size
     // The centre of each quadrant keeps its colour (one YUV 4:2:0 round trip).
-    for (auto [x, y, sx, sy] : { std::array { 18, 26, 16, 12 }, std::array { 34, 26, 48, 12 },
-             std::array { 18, 38, 16, 36 }, std::array { 34, 38, 48, 36 } })
+    for (auto [x, y, sx, sy] : {std::array{18, 26, 16, 12}, std::array{34, 26, 48, 12},
+                                std::array{18, 38, 16, 36}, std::array{34, 38, 48, 36}})
         EXPECT_LE(colourDistance(surface.pixel(x, y), frame.pixel(sx, sy)), 6) << x << "," << y;
     // Nothing outside the rectangle changes.
     for (int y = 0; y < 80; ++y) {

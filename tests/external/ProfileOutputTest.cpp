@@ -26,7 +26,7 @@ protected:
     MclResult encode(Slideshow& show)
     {
         show.frames = static_cast<int>(std::lround(2.5 * GetParam().frameRate));
-        show.music = { { dir.file("tone.wav") } };
+        show.music = {{dir.file("tone.wav")}};
         return show.convert(output);
     }
 
@@ -120,11 +120,11 @@ TEST_P(ProfileOutput, IsAcceptedByTheAuthoringTool)
     EXPECT_TRUE(complaints.empty()) << ::testing::PrintToString(complaints);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, ProfileOutput, ::testing::ValuesIn(profiles()), [](const auto& test) {
-        std::string name = test.param.name;
-        name.erase(name.find('-'), 1);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Profiles, ProfileOutput, ::testing::ValuesIn(profiles()),
+                         [](const auto& test) {
+                             std::string name = test.param.name;
+                             name.erase(name.find('-'), 1);
+                             return name;
+                         });
 
 } // namespace

@@ -36,8 +36,8 @@ void writeToneWav(const std::string& path, const Tone& tone);
 // Raw MPEG audio frames (no container, no length header) from the named FFmpeg encoder, e.g.
 // "libmp3lame" or "mp2"; the last frame is padded with silence. With `variableRate` the encoder
 // picks the bit rate of each frame (where it can). False when the encoder is not available.
-bool writeToneMpeg(
-    const std::string& path, const Tone& tone, const char* encoder, bool variableRate = false);
+bool writeToneMpeg(const std::string& path, const Tone& tone, const char* encoder,
+                   bool variableRate = false);
 
 // Silence for `silentSeconds`, then white noise at full scale until `seconds`: quiet frames
 // first and busy ones after, so a variable bit rate changes a lot along the file.

@@ -82,35 +82,36 @@ TEST_P(PvGetMp3Info, GivesWholeSecondsOrZero)
 }
 
 // An .mp3 name does not matter: MPEG audio of any layer, and WAV, are recognised by content.
-INSTANTIATE_TEST_SUITE_P(Files, PvGetMp3Info,
-    testing::Values(LengthCase { "Wav3s", wav({ .seconds = 3.0 }), true, 44100, 3 },
-        LengthCase { "WavMono22kFractionCutOff",
-            wav({ .seconds = 2.9, .sampleRate = 22050, .channels = 1 }), true, 22050, 2 },
-        LengthCase { "WavUnderOneSecond", wav({ .seconds = 0.4 }), true, 44100, 0 },
-        LengthCase { "Mp3Layer3", mpeg({ .seconds = 3.0 }, "libmp3lame"), true, 44100, 3 },
-        LengthCase { "Mp3Layer3At48k", mpeg({ .seconds = 5.0, .sampleRate = 48000 }, "libmp3lame"),
-            true, 48000, 5 },
-        LengthCase { "Mp2FramesNamedMp3", mpeg({ .seconds = 3.0 }, "mp2"), true, 44100, 3 },
+INSTANTIATE_TEST_SUITE_P(
+    Files, PvGetMp3Info,
+    testing::Values(
+        LengthCase{"Wav3s", wav({.seconds = 3.0}), true, 44100, 3},
+        LengthCase{"WavMono22kFractionCutOff",
+                   wav({.seconds = 2.9, .sampleRate = 22050, .channels = 1}), true, 22050, 2},
+        LengthCase{"WavUnderOneSecond", wav({.seconds = 0.4}), true, 44100, 0},
+        LengthCase{"Mp3Layer3", mpeg({.seconds = 3.0}, "libmp3lame"), true, 44100, 3},
+        LengthCase{"Mp3Layer3At48k", mpeg({.seconds = 5.0, .sampleRate = 48000}, "libmp3lame"),
+                   true, 48000, 5},
+        LengthCase{"Mp2FramesNamedMp3", mpeg({.seconds = 3.0}, "mp2"), true, 44100, 3},
         // The header still announces 3 s; the length is what is really there.
-        LengthCase { "WavCutToAThird", cut(wav({ .seconds = 3.0 }), 0.34), true, 44100, 1 },
-        LengthCase { "Mp3CutToAThird", cut(mpeg({ .seconds = 6.0 }, "mp2"), 0.34), true, 44100, 2 },
+        LengthCase{"WavCutToAThird", cut(wav({.seconds = 3.0}), 0.34), true, 44100, 1},
+        LengthCase{"Mp3CutToAThird", cut(mpeg({.seconds = 6.0}, "mp2"), 0.34), true, 44100, 2},
         // A bit-rate estimate from the quiet first frames would give about 6 s.
-        LengthCase { "VariableRateMp3WithoutLengthHeader",
-            [](const ScratchFolder&, const std::string& path) {
-                return writeQuietThenNoisyMpeg(path, 3.0, 4.0);
-            },
-            true, 44100, 4 },
-        LengthCase { "Garbage", bytes(garbageBytes(100000)), false, 0, 0 },
-        LengthCase { "Empty", bytes(""), false, 0, 0 },
-        LengthCase {
-            "WavHeaderOnly", cut(wav({ .seconds = 3.0 }), 44.0 / 264644), true, 44100, 0 }),
+        LengthCase{"VariableRateMp3WithoutLengthHeader",
+                   [](const ScratchFolder&, const std::string& path) {
+                       return writeQuietThenNoisyMpeg(path, 3.0, 4.0);
+                   },
+                   true, 44100, 4},
+        LengthCase{"Garbage", bytes(garbageBytes(100000)), false, 0, 0},
+        LengthCase{"Empty", bytes(""), false, 0, 0},
+        LengthCase{"WavHeaderOnly", cut(wav({.seconds = 3.0}), 44.0 / 264644), true, 44100, 0}),
     [](const testing::TestParamInfo<LengthCase>& p) { return std::string(p.param.name); });
 
 TEST(PvGetMp3InfoPaths, NamesThatAreNotMusicFilesGiveZero)
 {
     ScratchFolder dir;
     const std::string wavPath = dir.file("tone.wav");
-    writeToneWav(wavPath, { .seconds = 3.0 });
+    writeToneWav(wavPath, {.seconds = 3.0});
     std::filesystem::create_directory(dir.file("folder.mp3"));
     const std::string paths[] = {
         dir.file("missing.mp3"),
@@ -148,7 +149,7 @@ private:
 TEST(PvGetMp3InfoPaths, RelativePathWithAColonIsAFileName)
 {
     ScratchFolder dir;
-    writeToneWav(dir.file("concat:part 1.wav"), { .seconds = 2.0 });
+    writeToneWav(dir.file("concat:part 1.wav"), {.seconds = 2.0});
     InFolder inside(dir.file(""));
     int seconds = -1;
     EXPECT_TRUE(pvGetMp3Info("concat:part 1.wav", nullptr, &seconds));
@@ -159,7 +160,7 @@ TEST(PvGetMp3InfoPaths, NullPointersAreSkipped)
 {
     ScratchFolder dir;
     const std::string path = dir.file("tone.wav");
-    writeToneWav(path, { .seconds = 2.0 });
+    writeToneWav(path, {.seconds = 2.0});
     EXPECT_TRUE(pvGetMp3Info(path.c_str(), nullptr, nullptr));
     int seconds = -1;
     EXPECT_FALSE(pvGetMp3Info(nullptr, nullptr, &seconds));

@@ -62,7 +62,7 @@ protected:
     std::string wav(const std::string& name, double seconds, double amplitude = 0.5)
     {
         const std::string path = dir_.file(name);
-        writeToneWav(path, { .seconds = seconds, .amplitude = amplitude });
+        writeToneWav(path, {.seconds = seconds, .amplitude = amplitude});
         return path;
     }
 
@@ -158,38 +158,41 @@ bool cutFile(const std::string& path, double keep)
     return true;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PvMp3PlaysToTheEnd,
-    testing::Values(PlayCase { "Wav",
-                        [](const std::string& p) {
-                            writeToneWav(p, { .seconds = 1.0 });
-                            return true;
-                        },
-                        1.0, 1.0 },
+INSTANTIATE_TEST_SUITE_P(
+    Files, PvMp3PlaysToTheEnd,
+    testing::Values(
+        PlayCase{"Wav",
+                 [](const std::string& p) {
+                     writeToneWav(p, {.seconds = 1.0});
+                     return true;
+                 },
+                 1.0, 1.0},
         // Resampled to the device rate: 22050 frames become 44100.
-        PlayCase { "WavMono22k",
-            [](const std::string& p) {
-                writeToneWav(p, { .seconds = 1.0, .sampleRate = 22050, .channels = 1 });
-                return true;
-            },
-            0.99, 1.01 },
-        PlayCase { "Mp3",
-            [](const std::string& p) { return writeToneMpeg(p, { .seconds = 1.0 }, "libmp3lame"); },
-            0.99, 1.1 },
-        PlayCase { "Mp2",
-            [](const std::string& p) { return writeToneMpeg(p, { .seconds = 1.0 }, "mp2"); }, 0.99,
-            1.1 },
+        PlayCase{"WavMono22k",
+                 [](const std::string& p) {
+                     writeToneWav(p, {.seconds = 1.0, .sampleRate = 22050, .channels = 1});
+                     return true;
+                 },
+                 0.99, 1.01},
+        PlayCase{
+            "Mp3",
+            [](const std::string& p) { return writeToneMpeg(p, {.seconds = 1.0}, "libmp3lame"); },
+            0.99, 1.1},
+        PlayCase{"Mp2",
+                 [](const std::string& p) { return writeToneMpeg(p, {.seconds = 1.0}, "mp2"); },
+                 0.99, 1.1},
         // A damaged file plays what it has.
-        PlayCase { "TruncatedWav",
-            [](const std::string& p) {
-                writeToneWav(p, { .seconds = 3.0 });
-                return cutFile(p, 0.5);
-            },
-            1.49, 1.51 },
-        PlayCase { "TruncatedMp3",
-            [](const std::string& p) {
-                return writeToneMpeg(p, { .seconds = 3.0 }, "mp2") && cutFile(p, 0.5);
-            },
-            1.4, 1.6 }),
+        PlayCase{"TruncatedWav",
+                 [](const std::string& p) {
+                     writeToneWav(p, {.seconds = 3.0});
+                     return cutFile(p, 0.5);
+                 },
+                 1.49, 1.51},
+        PlayCase{"TruncatedMp3",
+                 [](const std::string& p) {
+                     return writeToneMpeg(p, {.seconds = 3.0}, "mp2") && cutFile(p, 0.5);
+                 },
+                 1.4, 1.6}),
     [](const testing::TestParamInfo<PlayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PvMp3Playback, FilesThatCannotBeReadPlayNothing)
@@ -200,7 +203,7 @@ TEST_F(PvMp3Playback, FilesThatCannotBeReadPlayNothing)
     writeBytes(empty, "");
     const std::string playing = wav("tone.wav", 5.0);
 
-    for (const std::string& path : { dir_.file("missing.mp3"), garbage, empty, dir_.file("") }) {
+    for (const std::string& path : {dir_.file("missing.mp3"), garbage, empty, dir_.file("")}) {
         ASSERT_TRUE(pvPlayMp3(playing.c_str()));
         ASSERT_TRUE(positionReaches(0.1));
         EXPECT_FALSE(pvPlayMp3(path.c_str())) << path;
@@ -218,7 +221,7 @@ TEST(PvMp3AtExit, ExitWhilePlayingEndsCleanly)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScratchFolder dir;
     const std::string path = dir.file("tone.wav");
-    writeToneWav(path, { .seconds = 5.0 });
+    writeToneWav(path, {.seconds = 5.0});
     EXPECT_EXIT(
         {
             if (pvPlayMp3(path.c_str()))
@@ -238,7 +241,7 @@ TEST(PvMp3WithoutInit, EveryCallInitialisesWhatItNeeds)
 
     ScratchFolder dir;
     const std::string path = dir.file("tone.wav");
-    writeToneWav(path, { .seconds = 3.0 });
+    writeToneWav(path, {.seconds = 3.0});
     if (!pvPlayMp3(path.c_str()))
         GTEST_SKIP() << "no audio output, not even SDL's dummy driver";
     EXPECT_TRUE(positionReaches(0.2));

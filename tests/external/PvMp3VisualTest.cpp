@@ -58,7 +58,7 @@ TEST(BandLevels, SilenceIsZeroEverywhere)
 TEST(BandLevels, HigherTonesLightHigherBandsOnly)
 {
     int previous = -1;
-    for (double frequency : { 60.0, 250.0, 1000.0, 4000.0, 12000.0 }) {
+    for (double frequency : {60.0, 250.0, 1000.0, 4000.0, 12000.0}) {
         const std::vector<float> levels = bandLevels(toneSamples(frequency, 0.9));
         const int band = loudestBand(levels);
         EXPECT_GT(band, previous) << frequency;
@@ -117,8 +117,8 @@ struct Picture {
     }
     void draw(const std::vector<float>& levels)
     {
-        pvmp3::drawLevelBars(
-            levels.data(), int(levels.size()), pixels.data(), width, height, stride);
+        pvmp3::drawLevelBars(levels.data(), int(levels.size()), pixels.data(), width, height,
+                             stride);
     }
 
     int width, height, stride;
@@ -144,7 +144,7 @@ TEST(LevelBars, OneBarPerLevelAsHighAsTheLevel)
             heights.push_back(lit);
         previous = lit;
     }
-    EXPECT_EQ(heights, (std::vector<int> { 55, 28, 14, 55 }));
+    EXPECT_EQ(heights, (std::vector<int>{55, 28, 14, 55}));
 
     // Rising from the bottom, green at the foot, red at the top.
     for (int x = 0; x < picture.width; ++x) {
@@ -178,7 +178,7 @@ protected:
         if (!pvInitMp3(133, 55, kBands))
             GTEST_SKIP() << "no audio output, not even SDL's dummy driver";
         path_ = dir_.file("loud.wav");
-        writeToneWav(path_, { .seconds = 8.0, .frequency = 1000.0, .amplitude = 0.9 });
+        writeToneWav(path_, {.seconds = 8.0, .frequency = 1000.0, .amplitude = 0.9});
     }
     void TearDown() override { pvStopMp3(); }
 

@@ -16,7 +16,7 @@ protected:
         Slideshow show(profileNamed(GetParam()));
         show.frames = 30;
         show.seed = seed;
-        show.music = { { dir.file("tone.wav") } };
+        show.music = {{dir.file("tone.wav")}};
         EXPECT_EQ(show.convert(dir.file(name), true), MclResult::Finished);
         return readFile(dir.file(name));
     }
@@ -35,11 +35,11 @@ TEST_P(BitExact, SameInputsGiveTheSameBytes)
     EXPECT_FALSE(first == other) << "other frames gave the same file";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, BitExact, ::testing::Values("VCD-NTSC", "DVD-PAL"), [](const auto& test) {
-        std::string name = test.param;
-        name.erase(name.find('-'), 1);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Profiles, BitExact, ::testing::Values("VCD-NTSC", "DVD-PAL"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             name.erase(name.find('-'), 1);
+                             return name;
+                         });
 
 } // namespace

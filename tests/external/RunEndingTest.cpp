@@ -29,10 +29,10 @@ TEST(RunEnding, AbortFinishesAShorterFileInPlace)
     Slideshow show(profileNamed("DVD-NTSC"));
     show.frames = 90;
     show.abortAtFrame = 40; // the frame of that request is still encoded
-    show.music = { { dir.file("tone.wav") } };
+    show.music = {{dir.file("tone.wav")}};
     ASSERT_EQ(show.convert(dir.file("show.mpg")), MclResult::Aborted);
     EXPECT_EQ(show.requests, 41);
-    EXPECT_EQ(dir.entries(), (std::vector<std::string> { "show.mpg", "tone.wav" }))
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"show.mpg", "tone.wav"}))
         << "no temporary file left";
 
     const ProbedFile file = probe(dir.file("show.mpg"));
@@ -59,7 +59,7 @@ TEST(RunEnding, AbortBeforeTheFirstFrameLeavesTheEarlierFile)
     applyProfile(encoder.get(), profileNamed("VCD-PAL"));
     EXPECT_EQ(MclConvert(encoder.get()), MclResult::Aborted);
     EXPECT_EQ(readFile(dir.file("show.mpg")), "earlier video");
-    EXPECT_EQ(dir.entries(), std::vector<std::string> { "show.mpg" });
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"show.mpg"});
 }
 
 // Each callback throws in the middle of the run.
@@ -69,27 +69,27 @@ struct FailingCallback {
 };
 
 const FailingCallback kFailingCallbacks[] = {
-    { "VideoSource",
-        [](Slideshow& show) {
-            show.onVideoRequest = [](int frame) {
-                if (frame == 12)
-                    throw PhotoUnreadable("beach.jpg: not a JPEG file");
-            };
-        } },
-    { "VideoNotification",
-        [](Slideshow& show) {
-            show.onNotify = [](int frame) {
-                if (frame == 20)
-                    throw PhotoUnreadable("beach.jpg: not a JPEG file");
-            };
-        } },
-    { "AudioSource",
-        [](Slideshow& show) {
-            show.onAudioRequest = [](int index) {
-                if (index == 1)
-                    throw PhotoUnreadable("beach.jpg: not a JPEG file");
-            };
-        } },
+    {"VideoSource",
+     [](Slideshow& show) {
+         show.onVideoRequest = [](int frame) {
+             if (frame == 12)
+                 throw PhotoUnreadable("beach.jpg: not a JPEG file");
+         };
+     }},
+    {"VideoNotification",
+     [](Slideshow& show) {
+         show.onNotify = [](int frame) {
+             if (frame == 20)
+                 throw PhotoUnreadable("beach.jpg: not a JPEG file");
+         };
+     }},
+    {"AudioSource",
+     [](Slideshow& show) {
+         show.onAudioRequest = [](int index) {
+             if (index == 1)
+                 throw PhotoUnreadable("beach.jpg: not a JPEG file");
+         };
+     }},
 };
 
 void PrintTo(const FailingCallback& c, std::ostream* out)
@@ -106,7 +106,7 @@ TEST_P(CallbackFailure, PropagatesAndLeavesTheEarlierFile)
     writeFile(dir.file("show.mpg"), "earlier video");
     Slideshow show(profileNamed("DVD-PAL"));
     show.frames = 40;
-    show.music = { { dir.file("tone.wav") }, { dir.file("tone.wav") } };
+    show.music = {{dir.file("tone.wav")}, {dir.file("tone.wav")}};
     GetParam().arm(show);
     try {
         show.convert(dir.file("show.mpg"));
@@ -115,11 +115,11 @@ TEST_P(CallbackFailure, PropagatesAndLeavesTheEarlierFile)
         EXPECT_STREQ(error.what(), "beach.jpg: not a JPEG file");
     }
     EXPECT_EQ(readFile(dir.file("show.mpg")), "earlier video");
-    EXPECT_EQ(dir.entries(), (std::vector<std::string> { "show.mpg", "tone.wav" }));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"show.mpg", "tone.wav"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, CallbackFailure, ::testing::ValuesIn(kFailingCallbacks),
-    [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The encoder is released from inside its own video source (a window closed mid-run): the run
 // stops, the file is finished, and the encoder is released once, when MclConvert returns.
@@ -134,7 +134,7 @@ TEST(RunEnding, EncoderFreedInsideACallbackIsReleasedWhenTheRunEnds)
         MclEncoder* encoder;
         MclImage* image;
         int requests = 0;
-    } context { MclCreate().release(), image.get() };
+    } context{MclCreate().release(), image.get()};
     MclAssignVideoSource(
         context.encoder,
         [](MclSource* source, void* c) {
@@ -148,7 +148,7 @@ TEST(RunEnding, EncoderFreedInsideACallbackIsReleasedWhenTheRunEnds)
     applyProfile(context.encoder, p);
     EXPECT_EQ(MclConvert(context.encoder), MclResult::Aborted); // and released: no leak
     EXPECT_EQ(context.requests, 6);
-    EXPECT_EQ(dir.entries(), std::vector<std::string> { "show.mpg" });
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"show.mpg"});
 }
 
 TEST(RunEnding, UnwritableFolderFailsNamingThePath)
@@ -156,8 +156,8 @@ TEST(RunEnding, UnwritableFolderFailsNamingThePath)
     TempDir dir;
     writeFile(dir.file("plain-file"), "");
     std::filesystem::create_directory(dir.file("folder"));
-    for (const std::string& path : { dir.file("missing-folder/show.mpg"),
-             dir.file("plain-file/show.mpg"), dir.file("folder") }) {
+    for (const std::string& path : {dir.file("missing-folder/show.mpg"),
+                                    dir.file("plain-file/show.mpg"), dir.file("folder")}) {
         Slideshow show(profileNamed("VCD-NTSC"));
         try {
             show.convert(path);
@@ -167,7 +167,7 @@ TEST(RunEnding, UnwritableFolderFailsNamingThePath)
         }
         EXPECT_EQ(show.requests, 0) << "no frame is asked for before the file exists";
     }
-    EXPECT_EQ(dir.entries(), (std::vector<std::string> { "folder", "plain-file" }));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"folder", "plain-file"}));
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }
 

@@ -20,20 +20,20 @@ struct BadSetting {
 };
 
 const BadSetting kBadSettings[] = {
-    { "NoMpeg2ForDvd", [](MclEncoder*) {}, "needs MPEG-2", false },
-    { "Mpeg2ForVcd", [](MclEncoder* e) { MclVideoSetCodec(e, 1); }, "cannot have MPEG-2" },
-    { "DvdSoundAt44100", [](MclEncoder* e) { MclAudioSetFormat(e, 44100, 2, 16); }, "48000 Hz" },
-    { "Ac3OnSvcd", [](MclEncoder* e) { MclVideoSetCodec(e, 3); }, "not AC-3" },
-    { "RatesOutOfOrder", [](MclEncoder* e) { MclVideoSetBitRate(e, 9000, 2500, 8000); },
-        "minimum <= target <= maximum" },
-    { "TwoFileNames", [](MclEncoder* e) { MclAudioSetFileName(e, "/elsewhere/sound.mpg"); },
-        "/elsewhere/sound.mpg" },
-    { "NoFileName",
-        [](MclEncoder* e) {
-            MclVideoSetFileName(e, "");
-            MclAudioSetFileName(e, "");
-        },
-        "no output file name" },
+    {"NoMpeg2ForDvd", [](MclEncoder*) {}, "needs MPEG-2", false},
+    {"Mpeg2ForVcd", [](MclEncoder* e) { MclVideoSetCodec(e, 1); }, "cannot have MPEG-2"},
+    {"DvdSoundAt44100", [](MclEncoder* e) { MclAudioSetFormat(e, 44100, 2, 16); }, "48000 Hz"},
+    {"Ac3OnSvcd", [](MclEncoder* e) { MclVideoSetCodec(e, 3); }, "not AC-3"},
+    {"RatesOutOfOrder", [](MclEncoder* e) { MclVideoSetBitRate(e, 9000, 2500, 8000); },
+     "minimum <= target <= maximum"},
+    {"TwoFileNames", [](MclEncoder* e) { MclAudioSetFileName(e, "/elsewhere/sound.mpg"); },
+     "/elsewhere/sound.mpg"},
+    {"NoFileName",
+     [](MclEncoder* e) {
+         MclVideoSetFileName(e, "");
+         MclAudioSetFileName(e, "");
+     },
+     "no output file name"},
 };
 
 void PrintTo(const BadSetting& s, std::ostream* out)
@@ -70,7 +70,7 @@ TEST_P(RefusedSetting, BeforeAnythingIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RefusedSetting, ::testing::ValuesIn(kBadSettings),
-    [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Settings, ValuesNoDiscCarriesAreRefusedWhenGiven)
 {

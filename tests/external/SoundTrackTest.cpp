@@ -35,26 +35,59 @@ struct SoundCase {
 };
 
 const SoundCase kCases[] = {
-    { "NoMusic", "VCD-PAL", {}, {}, { { 0.0, 2.5 } }, {}, {} },
-    { "OneItemThenSilence", "DVD-PAL", { { "tone.wav" } }, { { 0.1, 0.9 } }, { { 1.1, 2.5 } }, {},
-        { { 0, 1.0 } } },
-    { "ItemsInTurnAndACut", "VCD-PAL", { { "tone.wav", 0.5 }, { "tone.wav" } },
-        { { 0.0, 0.4 }, { 0.6, 1.4 } }, { { 1.6, 2.5 } }, {}, { { 0, 0.5 }, { 1, 1.0 } } },
-    { "StartTimeSkipsTheBeginning", "DVD-PAL", { { "late-tone.wav", 0.5, 0.5 } }, { { 0.0, 0.4 } },
-        { { 0.6, 2.5 } }, {}, { { 0, 0.5 } } },
-    { "MusicLongerThanTheVideoIsCut", "DVD-PAL", { { "long-tone.wav" } }, { { 0.1, 2.4 } }, {}, {},
-        {} },
-    { "MonoAtAnotherRate", "VCD-PAL", { { "mono-22050.wav" } }, { { 0.1, 0.9 } }, { { 1.1, 2.5 } },
-        {}, { { 0, 1.0 } } },
-    { "GarbageGivesAWarningAndNoSound", "DVD-PAL", { { "garbage.mp3" }, { "tone.wav" } },
-        { { 0.1, 0.9 } }, { { 1.1, 2.5 } }, { "garbage.mp3" }, { { 0, 0.0 }, { 1, 1.0 } } },
-    { "MissingFileGivesAWarning", "VCD-PAL", { { "missing.wav" } }, {}, { { 0.0, 2.5 } },
-        { "missing.wav" }, { { 0, 0.0 } } },
-    { "TruncatedWavGivesWhatItHas", "VCD-PAL", { { "truncated.wav" } }, { { 0.1, 0.4 } },
-        { { 0.6, 2.5 } }, {}, {} },
-    { "TruncatedMp3GivesWhatItHasAndTheNextFollows", "DVD-PAL",
-        { { "truncated.mp3" }, { "tone.wav" } }, { { 0.1, 0.3 }, { 0.6, 1.3 } }, { { 1.6, 2.5 } },
-        {}, {}, true },
+    {"NoMusic", "VCD-PAL", {}, {}, {{0.0, 2.5}}, {}, {}},
+    {"OneItemThenSilence", "DVD-PAL", {{"tone.wav"}}, {{0.1, 0.9}}, {{1.1, 2.5}}, {}, {{0, 1.0}}},
+    {"ItemsInTurnAndACut",
+     "VCD-PAL",
+     {{"tone.wav", 0.5}, {"tone.wav"}},
+     {{0.0, 0.4}, {0.6, 1.4}},
+     {{1.6, 2.5}},
+     {},
+     {{0, 0.5}, {1, 1.0}}},
+    {"StartTimeSkipsTheBeginning",
+     "DVD-PAL",
+     {{"late-tone.wav", 0.5, 0.5}},
+     {{0.0, 0.4}},
+     {{0.6, 2.5}},
+     {},
+     {{0, 0.5}}},
+    {"MusicLongerThanTheVideoIsCut", "DVD-PAL", {{"long-tone.wav"}}, {{0.1, 2.4}}, {}, {}, {}},
+    {"MonoAtAnotherRate",
+     "VCD-PAL",
+     {{"mono-22050.wav"}},
+     {{0.1, 0.9}},
+     {{1.1, 2.5}},
+     {},
+     {{0, 1.0}}},
+    {"GarbageGivesAWarningAndNoSound",
+     "DVD-PAL",
+     {{"garbage.mp3"}, {"tone.wav"}},
+     {{0.1, 0.9}},
+     {{1.1, 2.5}},
+     {"garbage.mp3"},
+     {{0, 0.0}, {1, 1.0}}},
+    {"MissingFileGivesAWarning",
+     "VCD-PAL",
+     {{"missing.wav"}},
+     {},
+     {{0.0, 2.5}},
+     {"missing.wav"},
+     {{0, 0.0}}},
+    {"TruncatedWavGivesWhatItHas",
+     "VCD-PAL",
+     {{"truncated.wav"}},
+     {{0.1, 0.4}},
+     {{0.6, 2.5}},
+     {},
+     {}},
+    {"TruncatedMp3GivesWhatItHasAndTheNextFollows",
+     "DVD-PAL",
+     {{"truncated.mp3"}, {"tone.wav"}},
+     {{0.1, 0.3}, {0.6, 1.3}},
+     {{1.6, 2.5}},
+     {},
+     {},
+     true},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* out)
@@ -83,7 +116,7 @@ protected:
         const auto made
             = runCommand("ffmpeg -v error -f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=1' "
                          "-c:a libmp3lame -b:a 128k -y "
-                + shellQuote(full));
+                         + shellQuote(full));
         if (made.exitCode != 0)
             return false;
         const std::string bytes = readFile(full);
@@ -134,7 +167,7 @@ TEST_P(SoundTrack, FollowsTheAudioSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundTrack, ::testing::ValuesIn(kCases),
-    [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SoundTrackSource, WithoutAnAudioSourceTheTrackIsSilent)
 {
@@ -154,11 +187,11 @@ TEST(SoundTrackSource, IsAskedForTheNextItemOnlyWhenTheLastIsUsedUp)
     writeToneWav(dir.file("tone.wav"), 44100, 2, 0.0, 1.0);
     Slideshow show(profileNamed("VCD-NTSC"));
     show.frames = 55; // 1.8 seconds: items 0 and 1 are used, item 2 is never asked for
-    show.music = { { dir.file("tone.wav") }, { dir.file("tone.wav") }, { dir.file("tone.wav") } };
+    show.music = {{dir.file("tone.wav")}, {dir.file("tone.wav")}, {dir.file("tone.wav")}};
     std::vector<std::pair<int, size_t>> asked; // index, items done by then
     show.onAudioRequest = [&](int index) { asked.emplace_back(index, show.audioItemsDone.size()); };
     ASSERT_EQ(show.convert(dir.file("show.mpg")), MclResult::Finished);
-    EXPECT_EQ(asked, (std::vector<std::pair<int, size_t>> { { 0, 0 }, { 1, 1 } }));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, size_t>>{{0, 0}, {1, 1}}));
 }
 
 } // namespace

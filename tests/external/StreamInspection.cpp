@@ -13,80 +13,80 @@ namespace testsupport {
 
 namespace {
 
-    // ffprobe's flat output: streams.stream.1.codec_name="mpeg2video".
-    std::map<int, ProbedStream> parseFlat(const std::string& text)
-    {
-        std::map<int, ProbedStream> streams;
-        std::istringstream lines(text);
-        const std::string prefix = "streams.stream.";
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind(prefix, 0) != 0)
-                continue;
-            const auto dot = line.find('.', prefix.size());
-            const auto equals = line.find('=', dot);
-            if (dot == std::string::npos || equals == std::string::npos)
-                continue;
-            const int index = std::stoi(line.substr(prefix.size(), dot - prefix.size()));
-            std::string value = line.substr(equals + 1);
-            if (value.size() >= 2 && value.front() == '"')
-                value = value.substr(1, value.size() - 2);
-            streams[index][line.substr(dot + 1, equals - dot - 1)] = value;
-        }
-        return streams;
+// ffprobe's flat output: streams.stream.1.codec_name="mpeg2video".
+std::map<int, ProbedStream> parseFlat(const std::string& text)
+{
+    std::map<int, ProbedStream> streams;
+    std::istringstream lines(text);
+    const std::string prefix = "streams.stream.";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        const auto dot = line.find('.', prefix.size());
+        const auto equals = line.find('=', dot);
+        if (dot == std::string::npos || equals == std::string::npos)
+            continue;
+        const int index = std::stoi(line.substr(prefix.size(), dot - prefix.size()));
+        std::string value = line.substr(equals + 1);
+        if (value.size() >= 2 && value.front() == '"')
+            value = value.substr(1, value.size() - 2);
+        streams[index][line.substr(dot + 1, equals - dot - 1)] = value;
     }
+    return streams;
+}
 
-    // Every payload byte of the file's first stream of the given type, in order.
-    std::string streamBytes(const std::string& path, AVMediaType type)
-    {
-        AVFormatContext* raw = nullptr;
-        av::check(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
-        av::InputFormatPtr input(raw);
-        av::check(avformat_find_stream_info(input.get(), nullptr), path);
-        const int index = av::check(
-            av_find_best_stream(input.get(), type, -1, -1, nullptr, 0), path + ": stream");
-        std::string bytes;
-        av::PacketPtr packet = av::allocPacket();
-        while (av_read_frame(input.get(), packet.get()) >= 0) {
-            if (packet->stream_index == index)
-                bytes.append(
-                    reinterpret_cast<const char*>(packet->data), static_cast<size_t>(packet->size));
-            av_packet_unref(packet.get());
-        }
-        return bytes;
+// Every payload byte of the file's first stream of the given type, in order.
+std::string streamBytes(const std::string& path, AVMediaType type)
+{
+    AVFormatContext* raw = nullptr;
+    av::check(avformat_open_input(&raw, path.c_str(), nullptr, nullptr), path);
+    av::InputFormatPtr input(raw);
+    av::check(avformat_find_stream_info(input.get(), nullptr), path);
+    const int index
+        = av::check(av_find_best_stream(input.get(), type, -1, -1, nullptr, 0), path + ": stream");
+    std::string bytes;
+    av::PacketPtr packet = av::allocPacket();
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index)
+            bytes.append(reinterpret_cast<const char*>(packet->data),
+                         static_cast<size_t>(packet->size));
+        av_packet_unref(packet.get());
     }
+    return bytes;
+}
 
-    void addSamples(const AVFrame* f, std::vector<double>& squares, int64_t& count, int windowSize)
-    {
-        const int channels = f->ch_layout.nb_channels;
-        const auto format = static_cast<AVSampleFormat>(f->format);
-        const bool planar = av_sample_fmt_is_planar(format);
-        for (int i = 0; i < f->nb_samples; ++i, ++count) {
-            double sum = 0;
-            for (int c = 0; c < channels; ++c) {
-                const uint8_t* base = f->extended_data[planar ? c : 0];
-                const int at = planar ? i : i * channels + c;
-                double v = 0;
-                switch (av_get_packed_sample_fmt(format)) {
-                case AV_SAMPLE_FMT_S16:
-                    v = reinterpret_cast<const int16_t*>(base)[at] / 32768.0;
-                    break;
-                case AV_SAMPLE_FMT_S32:
-                    v = reinterpret_cast<const int32_t*>(base)[at] / 2147483648.0;
-                    break;
-                case AV_SAMPLE_FMT_FLT:
-                    v = reinterpret_cast<const float*>(base)[at];
-                    break;
-                default:
-                    throw std::runtime_error("unexpected sample format");
-                }
-                sum += v * v;
+void addSamples(const AVFrame* f, std::vector<double>& squares, int64_t& count, int windowSize)
+{
+    const int channels = f->ch_layout.nb_channels;
+    const auto format = static_cast<AVSampleFormat>(f->format);
+    const bool planar = av_sample_fmt_is_planar(format);
+    for (int i = 0; i < f->nb_samples; ++i, ++count) {
+        double sum = 0;
+        for (int c = 0; c < channels; ++c) {
+            const uint8_t* base = f->extended_data[planar ? c : 0];
+            const int at = planar ? i : i * channels + c;
+            double v = 0;
+            switch (av_get_packed_sample_fmt(format)) {
+            case AV_SAMPLE_FMT_S16:
+                v = reinterpret_cast<const int16_t*>(base)[at] / 32768.0;
+                break;
+            case AV_SAMPLE_FMT_S32:
+                v = reinterpret_cast<const int32_t*>(base)[at] / 2147483648.0;
+                break;
+            case AV_SAMPLE_FMT_FLT:
+                v = reinterpret_cast<const float*>(base)[at];
+                break;
+            default:
+                throw std::runtime_error("unexpected sample format");
             }
-            const auto window = static_cast<size_t>(count / windowSize);
-            if (squares.size() <= window)
-                squares.resize(window + 1, 0.0);
-            squares[window] += sum / channels;
+            sum += v * v;
         }
+        const auto window = static_cast<size_t>(count / windowSize);
+        if (squares.size() <= window)
+            squares.resize(window + 1, 0.0);
+        squares[window] += sum / channels;
     }
+}
 
 } // namespace
 
@@ -125,7 +125,7 @@ VideoSyntax readVideoSyntax(const std::string& path)
                 = 400LL * ((byte(i + 8) << 10) | (byte(i + 9) << 2) | (byte(i + 10) >> 6));
             syntax.vbvBufferBits = 16384LL * (((byte(i + 10) & 0x1F) << 5) | (byte(i + 11) >> 3));
         } else if (code
-            == 0xB8) { // group of pictures: time code (25 bits), closed_gop, broken_link
+                   == 0xB8) { // group of pictures: time code (25 bits), closed_gop, broken_link
             syntax.gopLengths.push_back(0);
             syntax.allGopsClosed = syntax.allGopsClosed && (byte(i + 7) & 0x40);
             expectI = true;
@@ -194,23 +194,23 @@ SoundTrack readSoundTrack(const std::string& path)
 }
 
 std::vector<std::string> authoringComplaints(const std::string& tool, const std::string& disc,
-    const std::string& tvSystem, const std::string& path)
+                                             const std::string& tvSystem, const std::string& path)
 {
     TempDir work;
     std::vector<std::string> commands;
     if (tool == "dvdauthor") {
         const std::string env = "VIDEO_FORMAT=" + tvSystem + " ";
         const std::string out = shellQuote(work.file("dvd"));
-        commands = { env + "dvdauthor -o " + out + " -t " + shellQuote(path),
-            env + "dvdauthor -o " + out + " -T" };
+        commands = {env + "dvdauthor -o " + out + " -t " + shellQuote(path),
+                    env + "dvdauthor -o " + out + " -T"};
     } else {
-        commands = { "cd " + shellQuote(work.path()) + " && vcdimager -t "
-            + (disc == "VCD" ? "vcd2" : "svcd") + " " + shellQuote(path) };
+        commands = {"cd " + shellQuote(work.path()) + " && vcdimager -t "
+                    + (disc == "VCD" ? "vcd2" : "svcd") + " " + shellQuote(path)};
     }
     std::vector<std::string> complaints;
     for (const auto& command : commands) {
         const CommandResult result = runCommand(command);
-        for (auto& line : linesContaining(result.output, { "WARN", "ERR" }))
+        for (auto& line : linesContaining(result.output, {"WARN", "ERR"}))
             complaints.push_back(line);
         if (result.exitCode != 0)
             complaints.push_back(command + " exited with " + std::to_string(result.exitCode));

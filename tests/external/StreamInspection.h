@@ -46,6 +46,6 @@ SoundTrack readSoundTrack(const std::string& path);
 // Asks the disc's authoring tool to accept the file; returns its WARN and ERR lines (and a
 // line for a non-zero exit), empty when it accepts the file without a remark.
 std::vector<std::string> authoringComplaints(const std::string& tool, const std::string& disc,
-    const std::string& tvSystem, const std::string& path);
+                                             const std::string& tvSystem, const std::string& path);
 
 } // namespace testsupport

@@ -65,8 +65,8 @@ std::string shellQuote(const std::string& text)
     return quoted + "'";
 }
 
-std::vector<std::string> linesContaining(
-    const std::string& text, const std::vector<std::string>& words)
+std::vector<std::string> linesContaining(const std::string& text,
+                                         const std::vector<std::string>& words)
 {
     std::vector<std::string> found;
     std::istringstream lines(text);
@@ -81,16 +81,16 @@ std::vector<std::string> linesContaining(
 
 namespace {
 
-    void putLe(std::string& out, uint32_t value, int bytes)
-    {
-        for (int i = 0; i < bytes; ++i)
-            out += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
+void putLe(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
 
 } // namespace
 
 void writeToneWav(const std::string& path, int sampleRate, int channels, double silentSeconds,
-    double toneSeconds, double frequency, double claimSeconds)
+                  double toneSeconds, double frequency, double claimSeconds)
 {
     const auto silent = static_cast<int64_t>(silentSeconds * sampleRate);
     const auto total = silent + static_cast<int64_t>(toneSeconds * sampleRate);

@@ -47,29 +47,41 @@ std::vector<uint8_t> pngHeader(uint32_t w, uint32_t h)
 
 std::vector<uint8_t> jpegHeader(uint16_t w, uint16_t h)
 {
-    return {0xff, 0xd8, 0xff, 0xe0, 0, 4, 'J', 'F',  // a short APP0 segment first
-            0xff, 0xc0, 0, 11, 8, uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w),
-            1, 1, 0x11, 0};
+    return {0xff,       0xd8,
+            0xff,       0xe0,
+            0,          4,
+            'J',        'F', // a short APP0 segment first
+            0xff,       0xc0,
+            0,          11,
+            8,          uint8_t(h >> 8),
+            uint8_t(h), uint8_t(w >> 8),
+            uint8_t(w), 1,
+            1,          0x11,
+            0};
 }
 
 std::vector<uint8_t> gifHeader(uint16_t w, uint16_t h)
 {
-    return {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h),
-            uint8_t(h >> 8), 0, 0, 0, ';'};
+    return {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8),
+            0,   0,   0,   ';'};
 }
 
 // A little-endian TIFF with one strip of 100 bytes, claiming w x h 8-bit grey pixels.
 std::vector<uint8_t> tiffHeader(uint32_t w, uint32_t h)
 {
     std::vector<uint8_t> v = {'I', 'I', 42, 0, 8, 0, 0, 0};
-    const struct { uint16_t tag, type; uint32_t value; } entries[] = {
-        {256, 4, w}, {257, 4, h}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
-        {273, 4, 8 + 2 + 9 * 12 + 4}, {277, 3, 1}, {278, 4, h}, {279, 4, 100}};
+    const struct {
+        uint16_t tag, type;
+        uint32_t value;
+    } entries[] = {{256, 4, w}, {257, 4, h}, {258, 3, 8},
+                   {259, 3, 1}, {262, 3, 1}, {273, 4, 8 + 2 + 9 * 12 + 4},
+                   {277, 3, 1}, {278, 4, h}, {279, 4, 100}};
     Append(v, {9, 0});
     for (const auto& e : entries) {
         Append(v, {uint8_t(e.tag), uint8_t(e.tag >> 8), uint8_t(e.type), 0, 1, 0, 0, 0});
-        Append(v, {uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16),
-                   uint8_t(e.value >> 24)});
+        Append(v,
+               {uint8_t(e.value), uint8_t(e.value >> 8), uint8_t(e.value >> 16),
+                uint8_t(e.value >> 24)});
     }
     Append(v, {0, 0, 0, 0});
     v.resize(v.size() + 100, 0x80);
@@ -96,8 +108,7 @@ std::vector<uint8_t> tiffBytes(const TiffLayout& layout)
     return ReadBytes(dir.file("x.tif"));
 }
 
-struct BadCase
-{
+struct BadCase {
     const char* name;
     std::vector<uint8_t> bytes;
     const char* message; // a part of the message after "<path>: "
@@ -123,7 +134,11 @@ std::vector<BadCase> badCases()
         {"header-only.png", cut(png, 33), "cannot decode PNG"},
         {"header-only.jpg", cut(jpeg, 20), "no picture size in the JPEG header"},
         {"truncated.tif", cut(tiff, tiff.size() - 2000), "cannot read TIFF"},
-        {"truncated-lzw.tif", [&] { auto t = tiffBytes(lzw); return cut(t, t.size() / 2); }(),
+        {"truncated-lzw.tif",
+         [&] {
+             auto t = tiffBytes(lzw);
+             return cut(t, t.size() / 2);
+         }(),
          "cannot read TIFF"},
         {"huge.png", pngHeader(100000, 100000), "picture size 100000 x 100000 is too large"},
         {"huge.jpg", jpegHeader(65535, 65535), "picture size 65535 x 65535 is too large"},
@@ -151,8 +166,7 @@ TEST(BadPhoto, EndsInAMessageNamingTheFileAndTheReason)
         } catch (const std::runtime_error& e) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
-            EXPECT_NE(message.find(c.message), std::string::npos)
-                << c.name << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
         }
     }
 }

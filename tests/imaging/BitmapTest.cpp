@@ -9,8 +9,7 @@ using namespace imaging;
 
 namespace {
 
-struct FormatCase
-{
+struct FormatCase {
     PixelFormat format;
     int bytes;
 };

@@ -11,8 +11,8 @@ using effects::FrameBitmap;
 // BMP layouts that FFmpeg's encoder does not write, laid out byte by byte.
 namespace {
 
-const std::vector<uint32_t> kColours = {0x0000ff, 0xffff00, 0xff0000, 0x00ff00,
-                                        0x102030, 0xa0b0c0, 0x000000, 0xffffff};
+const std::vector<uint32_t> kColours
+    = {0x0000ff, 0xffff00, 0xff0000, 0x00ff00, 0x102030, 0xa0b0c0, 0x000000, 0xffffff};
 
 // The 5 x 3 picture the hand-made files hold, as palette indices, top row first.
 const std::vector<std::vector<int>> kIndices = {{0, 1, 2, 3, 4}, {5, 6, 7, 0, 1}, {2, 2, 2, 7, 7}};
@@ -57,20 +57,20 @@ TEST(BmpPhoto, RunLengthEncodedRows)
     TempDir dir;
     // Rows bottom up. RLE8: the bottom row as runs, the middle one in absolute mode
     // (odd length: padded to a word), the top one as runs; then end of bitmap.
-    const std::vector<uint8_t> rle8 = {
-        3, 2, 2, 7, 0, 0,                    // 2 2 2 7 7
-        0, 5, 5, 6, 7, 0, 1, 0, 0, 0,        // absolute 5 6 7 0 1 (+ pad), end of line
-        1, 0, 1, 1, 1, 2, 1, 3, 1, 4, 0, 0,  // 0 1 2 3 4
-        0, 1};
+    const std::vector<uint8_t> rle8
+        = {3, 2, 2, 7, 0, 0, // 2 2 2 7 7
+           0, 5, 5, 6, 7, 0, 1, 0, 0, 0, // absolute 5 6 7 0 1 (+ pad), end of line
+           1, 0, 1, 1, 1, 2, 1, 3, 1, 4, 0, 0, // 0 1 2 3 4
+           0, 1};
     EXPECT_EQ(load(dir, BmpFile(5, 3, 8, 1, kColours, rle8)), expectedFrom(kIndices));
 
     // RLE4: a run repeats its two nibbles alternately.
     std::vector<uint32_t> sixteen = kColours;
     sixteen.resize(16, 0x777777);
-    const std::vector<uint8_t> rle4 = {
-        3, 0x22, 2, 0x77, 0, 0,               // 2 2 2 7 7
-        0, 5, 0x56, 0x70, 0x10, 0, 0, 0,      // absolute 5 6 7 0 1 (3 bytes + pad)
-        5, 0x01, 0, 0, 0, 1};                 // 0 1 0 1 0: then end of bitmap
+    const std::vector<uint8_t> rle4
+        = {3, 0x22, 2,    0x77, 0,    0, // 2 2 2 7 7
+           0, 5,    0x56, 0x70, 0x10, 0, 0, 0, // absolute 5 6 7 0 1 (3 bytes + pad)
+           5, 0x01, 0,    0,    0,    1}; // 0 1 0 1 0: then end of bitmap
     const std::vector<std::vector<int>> expected
         = {{0, 1, 0, 1, 0}, {5, 6, 7, 0, 1}, {2, 2, 2, 7, 7}};
     EXPECT_EQ(load(dir, BmpFile(5, 3, 4, 2, sixteen, rle4)), expectedFrom(expected));

@@ -12,39 +12,44 @@ using effects::Rect;
 
 TEST(FitSize, ProportionsKeptWithTheTwoFormulas)
 {
-    struct Case { int w, h, W, H; FittedSize expected; };
+    struct Case {
+        int w, h, W, H;
+        FittedSize expected;
+    };
     const Case cases[] = {
         {1024, 768, 352, 240, {320, 240}}, // frame wider: w * H / h
         {480, 640, 720, 480, {360, 480}},
-        {750, 625, 480, 480, {480, 399}},  // 480 / (750 / 625) is just below 400
-        {704, 480, 352, 240, {352, 240}},  // equal proportions: second branch
+        {750, 625, 480, 480, {480, 399}}, // 480 / (750 / 625) is just below 400
+        {704, 480, 352, 240, {352, 240}}, // equal proportions: second branch
         {1001, 700, 352, 240, {343, 240}},
-        {100, 80, 720, 480, {600, 480}},   // small photos grow
-        {3000, 1, 720, 480, {720, 0}},     // a sliver rounds to no rows
+        {100, 80, 720, 480, {600, 480}}, // small photos grow
+        {3000, 1, 720, 480, {720, 0}}, // a sliver rounds to no rows
         // w * H is beyond 32 bits here; the product must not wrap.
         {5'000'000, 4'000'000, 720, 480, {600, 480}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FitSize(c.w, c.h, c.W, c.H), c.expected) << c.w << "x" << c.h << " into "
-                                                             << c.W << "x" << c.H;
+        EXPECT_EQ(FitSize(c.w, c.h, c.W, c.H), c.expected)
+            << c.w << "x" << c.h << " into " << c.W << "x" << c.H;
     EXPECT_THROW(FitSize(0, 10, 720, 480), std::invalid_argument);
     EXPECT_THROW(FitSize(10, 10, 720, 0), std::invalid_argument);
 }
 
 TEST(CentreRect, PlacesTheFittedPictureInTheFrame)
 {
-    struct Case { Rect a, b, expected; };
+    struct Case {
+        Rect a, b, expected;
+    };
     const Case cases[] = {
         {{0, 0, 320, 240}, {0, 0, 352, 240}, {16, 0, 336, 240}},
         {{0, 0, 360, 480}, {0, 0, 720, 480}, {180, 0, 540, 480}},
-        {{0, 0, 343, 240}, {0, 0, 352, 240}, {4, 0, 347, 240}},  // odd spare column on the right
-        {{0, 0, 100, 80}, {0, 0, 165, 133}, {0, 0, 165, 132}},    // odd spare row below
+        {{0, 0, 343, 240}, {0, 0, 352, 240}, {4, 0, 347, 240}}, // odd spare column on the right
+        {{0, 0, 100, 80}, {0, 0, 165, 133}, {0, 0, 165, 132}}, // odd spare row below
         {{0, 0, 480, 399}, {0, 0, 480, 480}, {0, 40, 480, 439}},
-        {{0, 0, 352, 240}, {0, 0, 704, 480}, {0, 0, 704, 480}},   // equal proportions
+        {{0, 0, 352, 240}, {0, 0, 704, 480}, {0, 0, 704, 480}}, // equal proportions
         // Where A lies does not matter; B's corner does.
         {{5, 5, 15, 10}, {100, 200, 140, 240}, {100, 210, 140, 230}},
-        {{0, 0, 720, 0}, {0, 0, 720, 480}, {0, 240, 720, 240}},   // a picture with no rows
-        {{0, 0, 0, 0}, {0, 0, 720, 480}, {360, 0, 360, 480}},     // no area: 0 wide, not -1
+        {{0, 0, 720, 0}, {0, 0, 720, 480}, {0, 240, 720, 240}}, // a picture with no rows
+        {{0, 0, 0, 0}, {0, 0, 720, 480}, {360, 0, 360, 480}}, // no area: 0 wide, not -1
     };
     for (const Case& c : cases) {
         const Rect a = c.a, b = c.b;
@@ -92,8 +97,8 @@ TEST(HalftoneStretch, AveragesTheCoveredArea)
 
     // Each 2 x 2 block becomes its mean, colour by colour.
     FrameBitmap blocks(4, 2);
-    const uint32_t colours[8] = {0x102030, 0x304050, 0xff0000, 0x00ff00,
-                                 0x506070, 0x708090, 0x0000ff, 0x000000};
+    const uint32_t colours[8]
+        = {0x102030, 0x304050, 0xff0000, 0x00ff00, 0x506070, 0x708090, 0x0000ff, 0x000000};
     for (int i = 0; i < 8; ++i)
         blocks.setPixel(i % 4, i / 4, colours[i]);
     const FrameBitmap two = stretched(blocks, 2, 1);
@@ -106,7 +111,7 @@ TEST(HalftoneStretch, WeighsPartlyCoveredPixels)
     // 3 -> 2: the first output covers pixel 0 and half of pixel 1, the second the other
     // half of pixel 1 and pixel 2.
     const FrameBitmap out = stretched(greyRow({0, 90, 180}), 2, 1);
-    EXPECT_EQ(photo_fixtures::Green(out.pixel(0, 0)), 30);  // (0 + 45) / 1.5
+    EXPECT_EQ(photo_fixtures::Green(out.pixel(0, 0)), 30); // (0 + 45) / 1.5
     EXPECT_EQ(photo_fixtures::Green(out.pixel(1, 0)), 150); // (45 + 180) / 1.5
 }
 
@@ -120,8 +125,8 @@ TEST(HalftoneStretch, GrowsSmoothly)
 
 TEST(HalftoneStretch, UniformPicturesStayUniform)
 {
-    const int sizes[][4] = {{37, 23, 5, 3}, {5, 3, 37, 23}, {640, 480, 97, 480},
-                            {7, 400, 300, 2}, {1, 1, 9, 9}, {9, 9, 1, 1}, {16, 16, 16, 16}};
+    const int sizes[][4] = {{37, 23, 5, 3}, {5, 3, 37, 23}, {640, 480, 97, 480}, {7, 400, 300, 2},
+                            {1, 1, 9, 9},   {9, 9, 1, 1},   {16, 16, 16, 16}};
     for (const uint32_t colour : {0x000000u, 0xffffffu, 0x7f3a01u}) {
         for (const auto& s : sizes) {
             const FrameBitmap out = stretched(FrameBitmap(s[0], s[1], colour), s[2], s[3]);

@@ -14,8 +14,7 @@
 namespace sorting_rows {
 
 // A row of texts by column, as either list hands them to the sort.
-struct Row
-{
+struct Row {
     std::vector<std::string> texts;
 };
 
@@ -94,8 +93,7 @@ TEST(FrameTimeText, FieldsAndLongHours)
 
 TEST(CompareListTexts, FoldsOnlyAsciiLettersAndRanksHighBytesLast)
 {
-    struct Case
-    {
+    struct Case {
         const char* a;
         const char* b;
         int sign;
@@ -107,7 +105,7 @@ TEST(CompareListTexts, FoldsOnlyAsciiLettersAndRanksHighBytesLast)
         {"", "a", -1},
         {"[", "a", 1}, // 'a' ranks as 'A' (0x41), below '[' (0x5B)
         {"_x", "Zx", 1},
-        {"z", "\xC3\xA9", -1},       // any byte from 128 up ranks above ASCII
+        {"z", "\xC3\xA9", -1}, // any byte from 128 up ranks above ASCII
         {"\xC3\xA9", "\xC3\x89", 1}, // letters outside a-z are not folded
         {"1024 x 768 像素", "640 x 480 像素", -1},
         {"2.00KB", "512Byte", -1},
@@ -120,8 +118,7 @@ TEST(CompareListTexts, FoldsOnlyAsciiLettersAndRanksHighBytesLast)
     }
 }
 
-class SortByColumnTest : public ::testing::Test
-{
+class SortByColumnTest : public ::testing::Test {
 protected:
     void SetUp() override { imaging::ListSortAscending = false; }
     void TearDown() override { imaging::ListSortAscending = false; }

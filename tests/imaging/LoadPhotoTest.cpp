@@ -73,9 +73,12 @@ FrameBitmap greyOf(const FrameBitmap& picture)
 }
 
 // Eight colours, and a picture of 13 x 7 made of them through an index pattern.
-const uint32_t kPalette[8] = {0x000000, 0xffffff, 0xff0000, 0x00ff00,
-                              0x0000ff, 0x123456, 0xfedcba, 0x808080};
-int paletteIndex(int x, int y) { return (x * 3 + y * 5) % 8; }
+const uint32_t kPalette[8]
+    = {0x000000, 0xffffff, 0xff0000, 0x00ff00, 0x0000ff, 0x123456, 0xfedcba, 0x808080};
+int paletteIndex(int x, int y)
+{
+    return (x * 3 + y * 5) % 8;
+}
 
 FrameBitmap palettePicture(int w, int h)
 {
@@ -101,17 +104,14 @@ av::FramePtr pal8Frame(int w, int h)
 } // namespace
 
 // Lossless formats come back exactly, whatever their storage.
-struct LosslessCase
-{
+struct LosslessCase {
     const char* name;
     AVCodecID codec;
     AVPixelFormat format;
     bool grey;
 };
 
-class LosslessPhoto : public testing::TestWithParam<LosslessCase>
-{
-};
+class LosslessPhoto : public testing::TestWithParam<LosslessCase> { };
 
 TEST_P(LosslessPhoto, DecodesEveryPixelExactly)
 {
@@ -151,9 +151,9 @@ TEST(LoadPhoto, PaletteFilesUseTheirPalette)
 {
     TempDir dir;
     const FrameBitmap expected = palettePicture(13, 7);
-    for (const auto& [name, codec] : {std::pair{"pal.png", AV_CODEC_ID_PNG},
-                                      std::pair{"pal.bmp", AV_CODEC_ID_BMP},
-                                      std::pair{"pal.gif", AV_CODEC_ID_GIF}}) {
+    for (const auto& [name, codec] :
+         {std::pair{"pal.png", AV_CODEC_ID_PNG}, std::pair{"pal.bmp", AV_CODEC_ID_BMP},
+          std::pair{"pal.gif", AV_CODEC_ID_GIF}}) {
         const std::string path = dir.file(name);
         EncodeToFile(*pal8Frame(13, 7), codec, path);
         Photo photo;
@@ -166,15 +166,18 @@ TEST(LoadPhoto, SixteenBitBmpColours)
 {
     // 5-6-5 (bit fields) and 5-5-5 pixels: each field is widened to 8 bits.
     TempDir dir;
-    struct Case { AVPixelFormat format; int greenBits; };
+    struct Case {
+        AVPixelFormat format;
+        int greenBits;
+    };
     for (const Case c : {Case{AV_PIX_FMT_RGB565LE, 6}, Case{AV_PIX_FMT_RGB555LE, 5}}) {
         av::FramePtr frame = MakeFrame(32, 2, c.format);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 32; ++x) {
                 // Row 0 steps red and blue through all 32 levels, row 1 green.
                 const int green = x << (c.greenBits - 5);
-                const uint16_t value = y == 0 ? uint16_t((x << (5 + c.greenBits)) | (31 - x))
-                                              : uint16_t(green << 5);
+                const uint16_t value
+                    = y == 0 ? uint16_t((x << (5 + c.greenBits)) | (31 - x)) : uint16_t(green << 5);
                 std::memcpy(frame->data[0] + y * frame->linesize[0] + 2 * x, &value, 2);
             }
         const std::string path = dir.file("sixteen.bmp");
@@ -204,7 +207,7 @@ TEST(LoadPhoto, AlphaIsCompositedOnWhite)
         FrameBitmap e(3, 1);
         e.setPixel(0, 0, 0xff0000);
         e.setPixel(1, 0, Bgr(255, 127, 127)); // half red over white
-        e.setPixel(2, 0, 0xffffff);           // fully transparent: white, not green
+        e.setPixel(2, 0, 0xffffff); // fully transparent: white, not green
         return e;
     }();
 
@@ -232,9 +235,9 @@ TEST(LoadPhoto, JpegColourSubsamplingAndCaseOfTheExtension)
 {
     TempDir dir;
     const FrameBitmap picture = Smooth(61, 45);
-    for (const auto& [name, format] : {std::pair{"IMG.JPEG", AV_PIX_FMT_YUVJ444P},
-                                       std::pair{"img.Jpe", AV_PIX_FMT_YUVJ420P},
-                                       std::pair{"img.jpg", AV_PIX_FMT_YUVJ422P}}) {
+    for (const auto& [name, format] :
+         {std::pair{"IMG.JPEG", AV_PIX_FMT_YUVJ444P}, std::pair{"img.Jpe", AV_PIX_FMT_YUVJ420P},
+          std::pair{"img.jpg", AV_PIX_FMT_YUVJ422P}}) {
         const std::string path = dir.file(name);
         EncodeToFile(*FrameFromPicture(picture, format), AV_CODEC_ID_MJPEG, path);
         Photo photo;

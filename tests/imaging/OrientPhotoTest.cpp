@@ -28,8 +28,11 @@ FrameBitmap turned(const FrameBitmap& p, int turns)
 
 TEST(OrientPhoto, TurnsByTheRotationText)
 {
-    struct Case { const char* text; int turns; };
-    const Case cases[] = {{"-90", 1}, {"90", 3}, {"180", 2}, {"0", 0},
+    struct Case {
+        const char* text;
+        int turns;
+    };
+    const Case cases[] = {{"-90", 1}, {"90", 3},   {"180", 2}, {"0", 0},
                           {"270", 0}, {"-180", 0}, {"+90", 3}, {" 90", 3}};
     const FrameBitmap picture = photo_fixtures::Distinct(7, 4);
     for (const Case& c : cases) {
@@ -59,8 +62,8 @@ TEST(OrientPhoto, EmptyTextLeavesEverythingAlone)
 TEST(OrientPhoto, TextsThatAreNotWholeNumbersFailBeforeAnythingChanges)
 {
     const FrameBitmap picture = photo_fixtures::Distinct(7, 4);
-    for (const char* text : {"abc", "90.0", "9 0", "90 ", "-", "+", " ", "0x5A", "4294967386",
-                             "2147483648"}) {
+    for (const char* text :
+         {"abc", "90.0", "9 0", "90 ", "-", "+", " ", "0x5A", "4294967386", "2147483648"}) {
         Photo photo(PhotoType::Png, picture);
         Bitmap work(2, 2, PixelFormat::Indexed8);
         try {

@@ -74,9 +74,18 @@ effects::FrameBitmap Smooth(int w, int h)
     return b;
 }
 
-uint8_t Red(uint32_t p) { return uint8_t(p >> 16); }
-uint8_t Green(uint32_t p) { return uint8_t(p >> 8); }
-uint8_t Blue(uint32_t p) { return uint8_t(p); }
+uint8_t Red(uint32_t p)
+{
+    return uint8_t(p >> 16);
+}
+uint8_t Green(uint32_t p)
+{
+    return uint8_t(p >> 8);
+}
+uint8_t Blue(uint32_t p)
+{
+    return uint8_t(p);
+}
 
 int MaxDifference(const effects::FrameBitmap& a, const effects::FrameBitmap& b)
 {
@@ -86,8 +95,9 @@ int MaxDifference(const effects::FrameBitmap& a, const effects::FrameBitmap& b)
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         for (int x = 0; x < std::min(a.width(), b.width()); ++x)
             for (int shift = 0; shift < 24; shift += 8)
-                worst = std::max(worst, std::abs(int((a.pixel(x, y) >> shift) & 0xff)
-                                                 - int((b.pixel(x, y) >> shift) & 0xff)));
+                worst = std::max(worst,
+                                 std::abs(int((a.pixel(x, y) >> shift) & 0xff)
+                                          - int((b.pixel(x, y) >> shift) & 0xff)));
     return worst;
 }
 
@@ -125,23 +135,21 @@ av::FramePtr FrameFromPicture(const effects::FrameBitmap& picture, AVPixelFormat
         plain = AV_PIX_FMT_YUV422P;
     if (format == AV_PIX_FMT_YUVJ444P)
         plain = AV_PIX_FMT_YUV444P;
-    av::SwsPtr sws(sws_getContext(picture.width(), picture.height(), AV_PIX_FMT_BGR0,
-                                  picture.width(), picture.height(), plain,
-                                  SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr,
-                                  nullptr, nullptr));
+    av::SwsPtr sws(sws_getContext(
+        picture.width(), picture.height(), AV_PIX_FMT_BGR0, picture.width(), picture.height(),
+        plain, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr));
     if (plain != format) {
         const int* table = sws_getCoefficients(SWS_CS_ITU601);
         sws_setColorspaceDetails(sws.get(), table, 1, table, 1, 0, 1 << 16, 1 << 16);
     }
-    const uint8_t* src[4] = {reinterpret_cast<const uint8_t*>(picture.data()), nullptr, nullptr,
-                             nullptr};
+    const uint8_t* src[4]
+        = {reinterpret_cast<const uint8_t*>(picture.data()), nullptr, nullptr, nullptr};
     const int srcStride[4] = {picture.width() * 4, 0, 0, 0};
     sws_scale(sws.get(), src, srcStride, 0, picture.height(), frame->data, frame->linesize);
     return frame;
 }
 
-void EncodeToFile(const AVFrame& frame, AVCodecID codecId, const std::string& path,
-                  int jpegQuality)
+void EncodeToFile(const AVFrame& frame, AVCodecID codecId, const std::string& path, int jpegQuality)
 {
     const AVCodec* codec = avcodec_find_encoder(codecId);
     ASSERT_NE(codec, nullptr);
@@ -225,8 +233,7 @@ std::vector<uint8_t> PackIndices(const std::vector<std::vector<int>>& rowsTopDow
 
 namespace {
 
-struct TiffWriteCloser
-{
+struct TiffWriteCloser {
     void operator()(TIFF* t) const { TIFFClose(t); }
 };
 
@@ -349,9 +356,8 @@ void WriteTiff(const std::string& path, const effects::FrameBitmap& picture,
                 padded.setPixel(x, y, picture.pixel(std::min(x, w - 1), std::min(y, h - 1)));
         std::function<uint8_t(int, int)> paddedAlpha;
         if (alphaOf)
-            paddedAlpha = [&](int x, int y) {
-                return alphaOf(std::min(x, w - 1), std::min(y, h - 1));
-            };
+            paddedAlpha
+                = [&](int x, int y) { return alphaOf(std::min(x, w - 1), std::min(y, h - 1)); };
         std::vector<uint8_t> tile(size_t(TIFFTileSize(t)));
         const size_t rowBytes = size_t(TIFFTileRowSize(t));
         for (uint32_t ty = 0; ty < uint32_t(h); ty += th)

@@ -16,8 +16,7 @@
 namespace photo_fixtures {
 
 // A folder under the system's temporary folder, removed with everything in it at the end.
-class TempDir
-{
+class TempDir {
 public:
     TempDir();
     ~TempDir();
@@ -69,15 +68,14 @@ std::vector<uint8_t> BmpFile(int width, int height, int bits, int compression,
 std::vector<uint8_t> PackIndices(const std::vector<std::vector<int>>& rowsTopDown, int bits);
 
 // How a TIFF fixture is stored.
-struct TiffLayout
-{
+struct TiffLayout {
     uint16_t compression = 1; // COMPRESSION_NONE
     bool tiled = false;
     uint16_t bits = 8;
     uint16_t photometric = 2; // PHOTOMETRIC_RGB
-    bool alpha = false;       // an unassociated alpha sample after the colours
+    bool alpha = false; // an unassociated alpha sample after the colours
     uint16_t orientation = 1; // ORIENTATION_TOPLEFT
-    uint16_t planar = 1;      // PLANARCONFIG_CONTIG
+    uint16_t planar = 1; // PLANARCONFIG_CONTIG
 };
 
 // The colour map of palette TIFF fixtures.

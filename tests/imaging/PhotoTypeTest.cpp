@@ -6,12 +6,15 @@ using namespace imaging;
 
 TEST(PhotoTypeOfPath, ChoosesByExtensionWithoutCase)
 {
-    struct Case { const char* path; PhotoType type; };
+    struct Case {
+        const char* path;
+        PhotoType type;
+    };
     const Case cases[] = {
-        {"IMG.JPEG", PhotoType::Jpeg},  {"img.Jpe", PhotoType::Jpeg},
-        {"a/b/c.jpg", PhotoType::Jpeg}, {"x.png", PhotoType::Png},
-        {"X.GIF", PhotoType::Gif},      {"scan.Bmp", PhotoType::Bitmap},
-        {"p.tif", PhotoType::Tiff},     {"p.TIFF", PhotoType::Tiff},
+        {"IMG.JPEG", PhotoType::Jpeg},      {"img.Jpe", PhotoType::Jpeg},
+        {"a/b/c.jpg", PhotoType::Jpeg},     {"x.png", PhotoType::Png},
+        {"X.GIF", PhotoType::Gif},          {"scan.Bmp", PhotoType::Bitmap},
+        {"p.tif", PhotoType::Tiff},         {"p.TIFF", PhotoType::Tiff},
         {"old.photo.jpg", PhotoType::Jpeg},
     };
     for (const Case& c : cases)
@@ -20,7 +23,10 @@ TEST(PhotoTypeOfPath, ChoosesByExtensionWithoutCase)
 
 TEST(PhotoTypeOfPath, UnknownExtensionsFailWithTheExtension)
 {
-    struct Case { const char* path; const char* message; };
+    struct Case {
+        const char* path;
+        const char* message;
+    };
     const Case cases[] = {
         {"photo.webp", "未知图片文件扩展(.webp)"},
         {"photo.jpg.txt", "未知图片文件扩展(.txt)"},

@@ -12,16 +12,19 @@ using effects::FrameBitmap;
 
 TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayTwiceTheFittedSize)
 {
-    struct Case { int w, h; FitTarget target; int level; };
+    struct Case {
+        int w, h;
+        FitTarget target;
+        int level;
+    };
     const Case cases[] = {
-        {6000, 4000, {720, 480}, 3},  // fitted 720 x 480: 8x is 5760 x 3840
-        {2000, 1500, {352, 240}, 2},  // fitted 320 x 240: 4x fits, 8x does not
-        {1440, 960, {720, 480}, 1},   // exactly twice
-        {1438, 959, {720, 480}, 0},   // fitted 719 x 480: just short of twice the height
-        {750, 625, {480, 480}, 0},
-        {100, 80, {720, 480}, 0},     // small photos grow: never reduced
-        {6000, 4000, {0, 0}, 0},      // no fitting planned
-        {4000, 6000, {480, 720}, 3},  // a portrait photo turned for a landscape frame
+        {6000, 4000, {720, 480}, 3}, // fitted 720 x 480: 8x is 5760 x 3840
+        {2000, 1500, {352, 240}, 2}, // fitted 320 x 240: 4x fits, 8x does not
+        {1440, 960, {720, 480}, 1}, // exactly twice
+        {1438, 959, {720, 480}, 0}, // fitted 719 x 480: just short of twice the height
+        {750, 625, {480, 480}, 0},   {100, 80, {720, 480}, 0}, // small photos grow: never reduced
+        {6000, 4000, {0, 0}, 0}, // no fitting planned
+        {4000, 6000, {480, 720}, 3}, // a portrait photo turned for a landscape frame
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReducedDecodeLevel(c.w, c.h, c.target), c.level)
@@ -30,10 +33,12 @@ TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayTwiceTheFittedSize)
 
 TEST(FitTargetFor, ExchangesTheSidesForQuarterTurns)
 {
-    struct Case { const char* text; int width, height; };
-    const Case cases[] = {{"", 720, 480},    {"0", 720, 480},  {"180", 720, 480},
-                          {"90", 480, 720},  {"-90", 480, 720}, {"270", 720, 480},
-                          {"abc", 720, 480}};
+    struct Case {
+        const char* text;
+        int width, height;
+    };
+    const Case cases[] = {{"", 720, 480},    {"0", 720, 480},   {"180", 720, 480}, {"90", 480, 720},
+                          {"-90", 480, 720}, {"270", 720, 480}, {"abc", 720, 480}};
     for (const Case& c : cases) {
         const FitTarget t = FitTargetFor(720, 480, c.text);
         EXPECT_EQ(t.width, c.width) << c.text;

@@ -12,8 +12,7 @@ using effects::FrameBitmap;
 
 namespace {
 
-struct TiffCase
-{
+struct TiffCase {
     const char* name;
     TiffLayout layout;
     int tolerance; // 0: exact
@@ -61,9 +60,7 @@ TiffLayout layout(uint16_t compression, bool tiled, uint16_t bits, uint16_t phot
 
 } // namespace
 
-class TiffPhoto : public testing::TestWithParam<TiffCase>
-{
-};
+class TiffPhoto : public testing::TestWithParam<TiffCase> { };
 
 TEST_P(TiffPhoto, DecodesThePicture)
 {
@@ -103,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         TiffCase{"Cmyk", layout(COMPRESSION_LZW, false, 8, PHOTOMETRIC_SEPARATED), 0},
         TiffCase{"CmykTiles", layout(COMPRESSION_NONE, true, 8, PHOTOMETRIC_SEPARATED), 0},
         TiffCase{"Cmyk16", layout(COMPRESSION_LZW, false, 16, PHOTOMETRIC_SEPARATED), 0},
-        TiffCase{"Cmyk16Tiles",
-                 layout(COMPRESSION_ADOBE_DEFLATE, true, 16, PHOTOMETRIC_SEPARATED), 0},
+        TiffCase{"Cmyk16Tiles", layout(COMPRESSION_ADOBE_DEFLATE, true, 16, PHOTOMETRIC_SEPARATED),
+                 0},
         TiffCase{"JpegRgb", layout(COMPRESSION_JPEG, false, 8, PHOTOMETRIC_RGB), 10},
         TiffCase{"JpegYCbCr", layout(COMPRESSION_JPEG, false, 8, PHOTOMETRIC_YCBCR), 12},
         TiffCase{"JpegYCbCrTiles", layout(COMPRESSION_JPEG, true, 8, PHOTOMETRIC_YCBCR), 12}),

@@ -13,8 +13,7 @@
 
 namespace testing_helpers {
 
-class TempDir
-{
+class TempDir {
 public:
     TempDir()
     {

@@ -15,8 +15,7 @@ namespace testing_helpers {
 
 namespace tone_detail {
 
-struct OutputDeleter
-{
+struct OutputDeleter {
     void operator()(AVFormatContext* f) const
     {
         if (f->pb)
@@ -40,8 +39,11 @@ inline void fillSine(AVFrame* frame, int64_t firstSample, int rate)
             reinterpret_cast<int32_t*>(frame->data[0])[i] = int32_t(v * 2147483647.0);
             break;
         case AV_SAMPLE_FMT_FLT:
-        case AV_SAMPLE_FMT_FLTP: reinterpret_cast<float*>(frame->data[0])[i] = float(v); break;
-        default: throw std::runtime_error("tone: unexpected sample format");
+        case AV_SAMPLE_FMT_FLTP:
+            reinterpret_cast<float*>(frame->data[0])[i] = float(v);
+            break;
+        default:
+            throw std::runtime_error("tone: unexpected sample format");
         }
     }
 }
