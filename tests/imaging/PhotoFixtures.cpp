@@ -30,8 +30,7 @@ TempDir::~TempDir()
 
 std::string DataFile(const std::string& name)
 {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "photos" / name)
-        .string();
+    return (std::filesystem::path(VELTRANO_TEST_DATA) / "photos" / name).string();
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
