@@ -34,19 +34,6 @@ namespace {
 constexpr int kInset = 5;
 constexpr QSize kPanelSize(693, 503);
 
-convert::DiscFormat toConvert(document::DiscFormat format)
-{
-    switch (format) {
-    case document::DiscFormat::SVCD:
-        return convert::DiscFormat::SVCD;
-    case document::DiscFormat::DVD:
-        return convert::DiscFormat::DVD;
-    case document::DiscFormat::VCD:
-        break;
-    }
-    return convert::DiscFormat::VCD;
-}
-
 } // namespace
 
 TMainForm::TMainForm(MainFormServices services)
@@ -160,9 +147,8 @@ convert::ConversionInput TMainForm::ConversionInputFromWindow() const
     }
     for (const document::MusicEntry& music : musicPage_->Music().Entries())
         input.MusicPaths.push_back(music.Path);
-    input.Format = toConvert(gbOutputFormat->Format());
-    input.Tv = gbOutputFormat->System() == document::TvSystem::NTSC ? convert::TvSystem::NTSC
-                                                                    : convert::TvSystem::PAL;
+    input.Format = gbOutputFormat->Format();
+    input.Tv = gbOutputFormat->System();
     input.SecondsPerPhoto = gbOutputFormat->SecondsPerPhoto();
     input.OutputPath = gbOutputFile->OutputPath();
     return input;

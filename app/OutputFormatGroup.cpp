@@ -92,7 +92,7 @@ int OutputFormatGroup::SecondsPerPhoto() const
     return edtShowTime->SecondsPerPhoto();
 }
 
-void OutputFormatGroup::selectFormat(document::DiscFormat format)
+void OutputFormatGroup::selectFormat(convert::DiscFormat format)
 {
     settings_.SelectFormat(format);
     edtWidthHeight->setText(Q(settings_.FrameSizeText));
@@ -100,8 +100,8 @@ void OutputFormatGroup::selectFormat(document::DiscFormat format)
 
 void OutputFormatGroup::rbtNTSCClick()
 {
-    settings_.SelectTvSystem(rbtNTSC->isChecked() ? document::TvSystem::NTSC
-                                                  : document::TvSystem::PAL);
+    settings_.SelectTvSystem(rbtNTSC->isChecked() ? convert::TvSystem::NTSC
+                                                  : convert::TvSystem::PAL);
     edtWidthHeight->setText(Q(settings_.FrameSizeText));
 }
 

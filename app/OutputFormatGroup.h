@@ -20,21 +20,21 @@ class OutputFormatGroup : public QGroupBox {
 public:
     explicit OutputFormatGroup(QWidget* parent);
 
-    document::DiscFormat Format() const { return settings_.Format; }
-    document::TvSystem System() const { return settings_.System; }
+    convert::DiscFormat Format() const { return settings_.Format; }
+    convert::TvSystem System() const { return settings_.System; }
     // The seconds per photo as a conversion reads them now.
     int SecondsPerPhoto() const;
 
-    void rbtToVCDClick() { selectFormat(document::DiscFormat::VCD); }
-    void rbtToSVCDClick() { selectFormat(document::DiscFormat::SVCD); }
-    void rbtToDVDClick() { selectFormat(document::DiscFormat::DVD); }
+    void rbtToVCDClick() { selectFormat(convert::DiscFormat::VCD); }
+    void rbtToSVCDClick() { selectFormat(convert::DiscFormat::SVCD); }
+    void rbtToDVDClick() { selectFormat(convert::DiscFormat::DVD); }
     // Bound to both TV system buttons.
     void rbtNTSCClick();
 
 private:
     QRadioButton* addChoice(const char* name, const char* caption, int x, int y);
     QLabel* addLabel(const char* caption, int x, int y);
-    void selectFormat(document::DiscFormat format);
+    void selectFormat(convert::DiscFormat format);
 
     document::OutputSettings settings_;
     QRadioButton* rbtToVCD;

@@ -15,10 +15,6 @@ int32_t ReadMusicDurationSeconds(const std::string& path);
 // The play length in whole seconds, or 0 when the file cannot be read as WAV or MP3.
 int32_t MusicDurationSeconds(const std::string& path);
 
-// A play length as "hh:mm:ss": hours with at least two digits, minutes and seconds with
-// exactly two. Negative lengths read as 0.
-std::string PlayTimeText(int64_t seconds);
-
 // PlayTimeText of MusicDurationSeconds(path).
 std::string MusicDurationText(const std::string& path);
 

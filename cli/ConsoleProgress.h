@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/ConversionJob.h"
+#include "convert/ConversionObserver.h"
 
 #include <chrono>
 #include <cstdio>

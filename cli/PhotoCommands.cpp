@@ -71,7 +71,7 @@ int InfoCommand(const std::vector<std::string>& args)
         try {
             if (hasMusicExtension(path)) {
                 const int32_t seconds = audio::ReadMusicDurationSeconds(path);
-                std::printf("%s\t%s\t%s\n", path.c_str(), audio::PlayTimeText(seconds).c_str(),
+                std::printf("%s\t%s\t%s\n", path.c_str(), imaging::PlayTimeText(seconds).c_str(),
                             imaging::FileSizeText(path).c_str());
             } else {
                 const imaging::Photo photo = imaging::ReadPhoto(path);

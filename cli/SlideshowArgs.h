@@ -2,7 +2,7 @@
 
 #include "Args.h"
 
-#include "convert/ConversionJob.h"
+#include "convert/ConversionInput.h"
 
 #include <string>
 #include <vector>

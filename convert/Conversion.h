@@ -4,9 +4,6 @@
 
 namespace convert {
 
-// The estimates of a run, computed from its input alone.
-ConversionPlan ComputePlan(const ConversionInput& input);
-
 // One conversion: run() makes the encoder pull every frame and music file and blocks until
 // the file is written; stop(), called from the observer's event pump while run() blocks,
 // makes the run end early with a complete, shorter file. Errors (a photo that cannot be

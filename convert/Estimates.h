@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/MusicDuration.h"
 #include "effects/Geometry.h"
+#include "imaging/ListText.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ int32_t TotalSeconds(int32_t totalFrames, double frameRate);
 
 // "hh:mm:ss", hours of 100 and more with all their digits (67 gives 00:01:07): the same text
 // as a music file's play length.
-using audio::PlayTimeText;
+using imaging::PlayTimeText;
 
 // round(TotalFrames / FrameRate x BytesPerSecond), in extended precision, in that order.
 int64_t ExpectedSizeBytes(int32_t totalFrames, double frameRate, long double bytesPerSecond);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DiscFormat.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,9 +23,6 @@ struct OutputProfile {
     int AudioBitRate; // kbit/s
     long double BytesPerSecond; // only for the expected file size
 };
-
-enum class DiscFormat { VCD, SVCD, DVD };
-enum class TvSystem { NTSC, PAL };
 
 constexpr int OutputProfileCount = 6;
 extern const OutputProfile OutputProfiles[OutputProfileCount];

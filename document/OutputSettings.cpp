@@ -3,6 +3,8 @@
 #include "PathText.h"
 #include "RotationText.h"
 
+#include "convert/OutputProfile.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,16 +52,8 @@ void OutputSettings::ChooseOutputFile(std::string_view result)
 
 std::string FrameSizeText(DiscFormat format, TvSystem system)
 {
-    const bool ntsc = system == TvSystem::NTSC;
-    switch (format) {
-    case DiscFormat::VCD:
-        return ntsc ? "352 x 240" : "352 x 288";
-    case DiscFormat::SVCD:
-        return ntsc ? "480 x 480" : "480 x 576";
-    case DiscFormat::DVD:
-        return ntsc ? "720 x 480" : "720 x 576";
-    }
-    return {};
+    const convert::OutputProfile& profile = convert::SelectOutputProfile(format, system);
+    return std::to_string(profile.FrameWidth) + " x " + std::to_string(profile.FrameHeight);
 }
 
 int SecondsPerPhotoFromText(std::string_view text)

@@ -3,13 +3,15 @@
 // What a conversion produces: disc format, TV system, seconds per photo and output file.
 // Held by the window's controls from start-up to exit and never stored in a project.
 
+#include "convert/DiscFormat.h"
+
 #include <string>
 #include <string_view>
 
 namespace document {
 
-enum class DiscFormat { VCD, SVCD, DVD };
-enum class TvSystem { NTSC, PAL };
+using convert::DiscFormat;
+using convert::TvSystem;
 
 struct OutputSettings {
     DiscFormat Format = DiscFormat::VCD;
@@ -31,7 +33,7 @@ struct OutputSettings {
     void ChooseOutputFile(std::string_view result);
 };
 
-// The frame size of a profile as "width x height".
+// The frame size of the profile as "width x height", from the profile table.
 std::string FrameSizeText(DiscFormat format, TvSystem system);
 
 // The seconds per photo as the conversion reads them from the spin box's text: a text that

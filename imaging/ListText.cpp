@@ -1,7 +1,9 @@
 #include "ListText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -76,6 +78,14 @@ std::string FrameTimeText(uint64_t n)
     const uint64_t ff = n % 25, s = n / 25;
     return twoDigits(s / 3600) + ":" + twoDigits((s / 60) % 60) + ":" + twoDigits(s % 60) + "."
         + twoDigits(ff);
+}
+
+std::string PlayTimeText(int64_t seconds)
+{
+    const int64_t clamped
+        = std::clamp<int64_t>(seconds, 0, std::numeric_limits<int64_t>::max() / 25);
+    const std::string text = FrameTimeText(uint64_t(clamped) * 25);
+    return text.substr(0, text.size() - 3); // the ".ff" part is always ".00" here
 }
 
 } // namespace imaging

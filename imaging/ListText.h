@@ -22,4 +22,8 @@ std::string FileSizeText(const std::string& path);
 // keep all of theirs ("100:00:00.00").
 std::string FrameTimeText(uint64_t n);
 
+// A play length as "hh:mm:ss": hours with at least two digits, minutes and seconds with
+// exactly two. Negative lengths read as 0.
+std::string PlayTimeText(int64_t seconds);
+
 } // namespace imaging

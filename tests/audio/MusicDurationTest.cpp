@@ -1,6 +1,7 @@
 // Play lengths of music files, read through libavformat from tones the tests write.
 
 #include "audio/MusicDuration.h"
+#include "imaging/ListText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ToneFile.h"
 
@@ -18,7 +19,7 @@ TEST(PlayTimeText, HoursMinutesSeconds)
         {360000, "100:00:00"}, {-3, "00:00:00"},
     };
     for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(audio::PlayTimeText(seconds), text) << seconds;
+        EXPECT_EQ(imaging::PlayTimeText(seconds), text) << seconds;
 }
 
 TEST(MusicDurationSeconds, WholeSecondsOfWavAndMp3)

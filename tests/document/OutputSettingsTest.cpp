@@ -9,9 +9,9 @@
 
 namespace {
 
-using document::DiscFormat;
+using convert::DiscFormat;
+using convert::TvSystem;
 using document::OutputSettings;
-using document::TvSystem;
 
 TEST(OutputSettings, DefaultsAtStartUp)
 {

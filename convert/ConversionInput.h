@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DiscFormat.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace convert {
+
+// What one conversion turns into a file: the photo list's paths and rotation texts in list
+// order, the music list's paths, and the output settings.
+struct ConversionInput {
+    std::vector<std::string> PhotoPaths;
+    std::vector<std::string> RotationTexts; // one per photo: "", "-90", "0", "90" or "180"
+    std::vector<std::string> MusicPaths;
+    DiscFormat Format = DiscFormat::VCD;
+    TvSystem Tv = TvSystem::NTSC;
+    int SecondsPerPhoto = 5;
+    std::string OutputPath;
+};
+
+// Choices made for tests and the command line; the window uses the defaults.
+struct ConversionOptions {
+    // Reproducible runs: the generator is seeded from this instead of the clock, and the
+    // encoder writes bit-exact output, so the same inputs give the same bytes.
+    std::optional<uint32_t> Seed;
+    // Effect 1..150 used for every transition instead of a random one; 0: random.
+    int FixedEffect = 0;
+};
+
+} // namespace convert
