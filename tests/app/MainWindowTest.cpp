@@ -5,6 +5,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/HelpLinks.h"
+#include "convert/OutputProfile.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
