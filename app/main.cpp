@@ -5,8 +5,12 @@
 #include "Application.h"
 #include "MainWindow.h"
 
+#include "ffmpeg/QuietLog.h"
+
 int main(int argc, char** argv)
 {
+    // FFmpeg's log lines name no file; failures reach the user in message boxes instead.
+    av::KeepQuiet();
     app::Application application(argc, argv);
     app::TMainForm mainForm;
     app::TAboutForm aboutForm(mainForm.dialogs(), &mainForm);

@@ -3,9 +3,7 @@
 #include "Args.h"
 #include "Commands.h"
 
-extern "C" {
-#include <libavutil/log.h>
-}
+#include "ffmpeg/QuietLog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,8 +48,8 @@ int main(int argc, char** argv)
         return argc < 2 ? 2 : 0;
     }
     // FFmpeg's own chatter (encoder advice, decoder complaints) is not for the user; real
-    // failures reach the user as errors of the command.
-    av_log_set_level(AV_LOG_ERROR);
+    // failures reach the user as errors of the command, naming the file.
+    av::KeepQuiet();
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0)

@@ -14,9 +14,22 @@ namespace {
 // A stretch of damaged packets this long means the rest of the file is not sound either.
 constexpr int kMaxErrorsInARow = 200;
 
+constexpr const char* kNotSound = "not a sound file";
+
 std::runtime_error unreadable(const std::string& path, const std::string& why)
 {
-    return std::runtime_error(path + ": no sound taken from this music file (" + why + ")");
+    return std::runtime_error(path + ": " + why + "; no sound taken from it");
+}
+
+// The music file by the program's one opening rule, as the player opens it: WAV and MPEG
+// audio only, a regular file read through its own descriptor.
+av::MediaInput openMusic(const std::string& path)
+{
+    try {
+        return av::OpenInput(path, {"wav,mp3", AVMEDIA_TYPE_AUDIO, kNotSound});
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + "; no sound taken from it");
+    }
 }
 
 int64_t toSamples(double seconds, int rate)
@@ -31,28 +44,20 @@ AudioReader::AudioReader(const std::string& path, const AudioFormat& target, dou
     : path_(path)
     , target_(target)
     , warnings_(warnings)
+    , input_(openMusic(path))
+    , streamIndex_(input_.stream()->index)
 {
-    AVFormatContext* raw = nullptr;
-    int result = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
-    if (result < 0)
-        throw unreadable(path, av::errorText(result));
-    input_.reset(raw);
-    result = avformat_find_stream_info(input_.get(), nullptr);
-    if (result < 0)
-        throw unreadable(path, av::errorText(result));
-    const AVCodec* codec = nullptr;
-    streamIndex_ = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (streamIndex_ < 0 || !codec)
-        throw unreadable(path, "it holds no sound that can be decoded");
+    const AVCodec* codec = avcodec_find_decoder(input_.stream()->codecpar->codec_id);
+    if (!codec)
+        throw unreadable(path, "unsupported variant (no decoder for its sound)");
     decoder_.reset(avcodec_alloc_context3(codec));
     if (!decoder_)
         throw std::runtime_error(path + ": allocating a decoder: out of memory");
-    av::check(
-        avcodec_parameters_to_context(decoder_.get(), input_->streams[streamIndex_]->codecpar),
-        path + ": decoder parameters");
-    result = avcodec_open2(decoder_.get(), codec, nullptr);
+    av::check(avcodec_parameters_to_context(decoder_.get(), input_.stream()->codecpar),
+              path + ": decoder parameters");
+    const int result = avcodec_open2(decoder_.get(), codec, nullptr);
     if (result < 0)
-        throw unreadable(path, av::errorText(result));
+        throw unreadable(path, av::plainReason(result, av::ReadStage::Decoding, kNotSound));
     resampler_.reset(swr_alloc());
     if (!resampler_)
         throw std::runtime_error(path + ": allocating a resampler: out of memory");
@@ -97,11 +102,12 @@ void AudioReader::readPacket()
 {
     if (inputEnded_)
         return; // the decoder is draining; it answers EOF when it is empty
-    const int result = av_read_frame(input_.get(), packet_.get());
+    const int result = input_.readPacket(packet_.get());
     if (result < 0) {
         if (result != AVERROR_EOF)
             warnings_.push_back(path_ + ": read error after " + std::to_string(secondsGiven())
-                                + " s (" + av::errorText(result) + "); the rest is left out");
+                                + " s: " + av::plainReason(result, av::ReadStage::Decoding, kNotSound)
+                                + "; the rest is left out");
         inputEnded_ = true;
         avcodec_send_packet(decoder_.get(), nullptr); // starts draining; cannot fail here
         return;
@@ -117,7 +123,8 @@ void AudioReader::readPacket()
 void AudioReader::warnDamaged(int code)
 {
     if (!warnedDamage_)
-        warnings_.push_back(path_ + ": damaged sound data skipped (" + av::errorText(code) + ")");
+        warnings_.push_back(path_ + ": damaged sound data skipped ("
+                            + av::plainReason(code, av::ReadStage::Decoding, kNotSound) + ")");
     warnedDamage_ = true;
     if (++errorsInARow_ >= kMaxErrorsInARow)
         done_ = true;

@@ -2,6 +2,7 @@
 
 #include "AudioFormat.h"
 #include "ffmpeg/AvPtr.h"
+#include "ffmpeg/OpenInput.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,8 @@ namespace mcl {
 // warnings; the item then gives the sound it has.
 class AudioReader {
 public:
-    // Opens the file; throws std::runtime_error naming it when it holds no readable sound.
+    // Opens the file by the program's one opening rule (av::OpenInput: a regular WAV or MPEG
+    // audio file); throws std::runtime_error naming it when it holds no readable sound.
     // A negative length keeps the whole file from start.
     AudioReader(const std::string& path, const AudioFormat& target, double startSeconds,
                 double lengthSeconds, std::vector<std::string>& warnings);
@@ -34,13 +36,13 @@ private:
     std::string path_;
     AudioFormat target_;
     std::vector<std::string>& warnings_;
-    av::InputFormatPtr input_;
+    av::MediaInput input_;
+    int streamIndex_;
     av::CodecContextPtr decoder_;
     av::SwrPtr resampler_;
     av::PacketPtr packet_ = av::allocPacket();
     av::FramePtr decoded_ = av::allocFrame();
     av::FramePtr converted_ = av::allocFrame();
-    int streamIndex_ = -1;
     int64_t skipLeft_ = 0; // samples before the start, still to drop
     int64_t keepLeft_ = 0; // samples of the stretch still to give
     int64_t given_ = 0;

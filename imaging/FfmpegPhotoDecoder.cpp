@@ -5,6 +5,7 @@
 #include "PhotoLimits.h"
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
+#include "ffmpeg/QuietLog.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,6 +31,12 @@ AVCodecID codecOf(PhotoType type)
     throw std::logic_error("DecodeWithFfmpeg: no FFmpeg decoder for this photo type");
 }
 
+// "<path>: cannot decode <type>: damaged (<FFmpeg's text>)" and the like.
+void checkDecoding(int code, const std::string& context)
+{
+    av::checkFile(code, context, av::ReadStage::Decoding, "not a photo");
+}
+
 av::CodecContextPtr openDecoder(PhotoType type, int lowres, const std::string& context)
 {
     const AVCodec* codec = avcodec_find_decoder(codecOf(type));
@@ -44,7 +51,7 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const std::string& c
     ctx->thread_count = 1;
     if (lowres > 0)
         ctx->lowres = std::min(lowres, int(codec->max_lowres));
-    av::check(avcodec_open2(ctx.get(), codec, nullptr), context);
+    checkDecoding(avcodec_open2(ctx.get(), codec, nullptr), context);
     return ctx;
 }
 
@@ -53,13 +60,14 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const std::string& c
 effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int lowres,
                                       const std::string& path)
 {
+    av::KeepQuiet();
     const std::string context = path + ": cannot decode " + PhotoTypeName(type);
     av::CodecContextPtr ctx = openDecoder(type, lowres, context);
 
     // One packet holds the whole file: each of these decoders takes a complete picture
     // (for GIF, the header and the first image) from a single packet.
-    av::check(avcodec_send_packet(ctx.get(), &file), context);
-    av::check(avcodec_send_packet(ctx.get(), nullptr), context);
+    checkDecoding(avcodec_send_packet(ctx.get(), &file), context);
+    checkDecoding(avcodec_send_packet(ctx.get(), nullptr), context);
 
     av::FramePtr frame = av::allocFrame();
     if (!frame)
@@ -67,7 +75,7 @@ effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int 
     const int got = avcodec_receive_frame(ctx.get(), frame.get());
     if (got == AVERROR_EOF || got == AVERROR(EAGAIN))
         throw std::runtime_error(context + ": the file holds no picture");
-    av::check(got, context);
+    checkDecoding(got, context);
     return FrameToPicture(*frame, path);
 }
 

@@ -11,7 +11,9 @@ namespace imaging {
 // Decodes a JPEG, GIF, BMP or PNG file held whole in a packet with FFmpeg's image decoder
 // for that type (never chosen by probing the content); a GIF gives its first image.
 // lowres 1, 2 or 3 decodes a JPEG at 1/2, 1/4 or 1/8 of its size (sides rounded up).
-// Failures throw "<path>: cannot decode <type>: <FFmpeg's reason>".
+// Failures throw "<path>: cannot decode <type>: <plain reason> (<FFmpeg's text>)", the plain
+// reason one of "damaged", "unsupported variant" (see av::plainReason). FFmpeg's log is kept
+// quiet.
 effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int lowres,
                                       const std::string& path);
 

@@ -1,6 +1,8 @@
 #include "LoadPhoto.h"
 
 #include "FfmpegPhotoDecoder.h"
+#include "GifFirstImage.h"
+#include "JpegScans.h"
 #include "OrientPhoto.h"
 #include "PhotoFileReader.h"
 #include "PhotoFileType.h"
@@ -10,6 +12,7 @@
 #include "TiffPhoto.h"
 #include "WholeNumber.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace imaging {
@@ -21,15 +24,46 @@ int64_t reducedSide(int64_t side, int level)
     return (side + (int64_t(1) << level) - 1) >> level;
 }
 
+// The memory a decode at 1/2^level of the picture takes, every copy included.
+int64_t decodeBytes(const PictureSize& size, int level, int64_t fileBytes)
+{
+    const int64_t pixels = reducedSide(size.width, level) * reducedSide(size.height, level);
+    int64_t bytes = fileBytes + pixels * (size.bytesPerPixel + kConversionBytesPerPixel);
+    if (size.progressive) // every coefficient of the full-size picture, 2 bytes each
+        bytes += size.width * size.height * size.components * 2;
+    return bytes;
+}
+
+// The fitting's reduced-decode level, or a smaller decode still when that one would take
+// more memory than a photo may.
+int jpegLevel(const PictureSize& size, FitTarget target, int64_t fileBytes)
+{
+    int level = ReducedDecodeLevel(int(size.width), int(size.height), target);
+    while (level < 3 && decodeBytes(size, level, fileBytes) > kPhotoMemoryBudget)
+        ++level;
+    return level;
+}
+
+void checkJpegScans(const AVPacket& file, const std::string& path)
+{
+    const int64_t scans = CountJpegScans(file.data, size_t(file.size));
+    if (scans > kMaxJpegScans)
+        throw std::runtime_error(path + ": cannot decode JPEG: damaged (" + std::to_string(scans)
+                                 + " scans, more than " + std::to_string(kMaxJpegScans) + ")");
+}
+
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
 {
     av::PacketPtr file = ReadPhotoFile(path);
-    const PictureSize size = ReadPictureSize(type, file->data, size_t(file->size), path);
+    PictureSize size = ReadPictureSize(type, file->data, size_t(file->size), path);
+    if (type == PhotoType::Gif)
+        size = CropGifToFirstImage(file->data, size_t(file->size), size);
     CheckPictureSize(size.width, size.height, path);
+    const int level = type == PhotoType::Jpeg ? jpegLevel(size, target, file->size) : 0;
+    CheckDecodeMemory(decodeBytes(size, level, file->size), size.width, size.height, path);
+    if (type == PhotoType::Jpeg)
+        checkJpegScans(*file, path);
 
-    const int level = type == PhotoType::Jpeg
-        ? ReducedDecodeLevel(int(size.width), int(size.height), target)
-        : 0;
     effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
     if (level == 0)
         return Photo(type, std::move(pixels));

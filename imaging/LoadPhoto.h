@@ -24,11 +24,16 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 // With a fit target, a JPEG at least twice the fitted size along both sides is decoded at
 // 1/2, 1/4 or 1/8 of its size (the smallest that is still at least the fitted size); the
 // holder still reports the full size, so ScaleToFit gives exactly the size it would give
-// for a full decode. Other types are always decoded at full size.
+// for a full decode. Other types are always decoded at full size, a GIF at the size of its
+// first image (not of the screen it is drawn on).
+//
+// No load may take more memory than kPhotoMemoryBudget (PhotoLimits.h): a JPEG is decoded
+// smaller still when that is needed, other pictures are refused; a JPEG with more than
+// kMaxJpegScans scans is refused too.
 //
 // Failures throw std::runtime_error: "未知图片文件扩展(.<ext>)" for an unknown extension,
-// otherwise a message naming the file and the reason (missing file, not of its type,
-// damaged, picture too large). The holder keeps what it held when anything fails.
+// otherwise a message naming the file and the reason (missing file, not a regular file, not of
+// its type, damaged, unsupported variant, picture too large). The holder keeps what it held when anything fails.
 void LoadPhoto(Photo& holder, const std::string& path, FitTarget target = {});
 
 // The same, as a value.

@@ -12,8 +12,27 @@ constexpr int64_t kMaxPhotoPixels = 200'000'000;
 // Photo files read whole into memory (all but TIFF) may not be larger than this.
 constexpr int64_t kMaxPhotoFileBytes = int64_t(1) << 30;
 
+// The memory one photo's decoding may take, every copy included: the file's bytes, the
+// decoder's frame and its own buffers, the converted frame and the picture. With the rest
+// of the program (some 50 MB) a photo load stays under 512 MB. A picture whose decode would
+// take more is decoded smaller where its format allows it (a JPEG at 1/2, 1/4, 1/8) and
+// refused otherwise, before its pixels are allocated.
+constexpr int64_t kPhotoMemoryBudget = int64_t(448) << 20;
+
+// What each pixel of an FFmpeg decode takes besides the decoder's frame: the frame converted
+// to 32-bit colour and the picture it is copied to.
+constexpr int64_t kConversionBytesPerPixel = 8;
+
+// A JPEG with more scans than this is refused: each scan of a progressive JPEG makes the
+// decoder walk the whole picture again, and real files have fewer than 20.
+constexpr int64_t kMaxJpegScans = 1000;
+
 // Throws "<path>: picture size W x H ..." when a side is not positive or the picture has
 // more than kMaxPhotoPixels pixels.
 void CheckPictureSize(int64_t width, int64_t height, const std::string& path);
+
+// Throws "<path>: picture size W x H is too large to decode (N MB needed, at most M MB)"
+// when a decode of the W x H picture would take more than kPhotoMemoryBudget bytes.
+void CheckDecodeMemory(int64_t bytes, int64_t width, int64_t height, const std::string& path);
 
 } // namespace imaging

@@ -2,6 +2,7 @@
 
 #include "PhotoFileType.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -63,9 +64,14 @@ std::optional<PictureSize> jpegSize(const uint8_t* p, size_t size)
             return std::nullopt;
         const size_t length = bigEndian16(p + at + 2);
         if (isStartOfFrame(marker)) {
-            if (length < 7 || at + 9 > size)
+            if (length < 8 || at + 10 > size)
                 return std::nullopt;
-            return PictureSize{bigEndian16(p + at + 7), bigEndian16(p + at + 5)};
+            PictureSize found{bigEndian16(p + at + 7), bigEndian16(p + at + 5)};
+            found.components = std::clamp(int(p[at + 9]), 1, 4);
+            found.bytesPerPixel = found.components * (p[at + 4] > 8 ? 2 : 1);
+            // SOF2, SOF6, SOF10 and SOF14: progressive DCT.
+            found.progressive = (marker & 0x03) == 0x02;
+            return found;
         }
         if (length < 2)
             return std::nullopt;
@@ -84,7 +90,20 @@ std::optional<PictureSize> bmpSize(const uint8_t* p, size_t size)
     if (headerSize < 16 || size < 26)
         return std::nullopt;
     // A negative height marks rows stored from the top down.
-    return PictureSize{littleEndian32(p + 18), std::llabs(int64_t(littleEndian32(p + 22)))};
+    PictureSize found{littleEndian32(p + 18), std::llabs(int64_t(littleEndian32(p + 22)))};
+    if (size >= 30) // 1 to 8 bits: a palette picture; 16: 2 bytes; 24: 3; others 4
+        found.bytesPerPixel = std::clamp((littleEndian16(p + 28) + 7) / 8, 1u, 4u);
+    return found;
+}
+
+std::optional<PictureSize> pngSize(const uint8_t* p, size_t size)
+{
+    if (size < 25 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    PictureSize found{bigEndian32(p + 16), bigEndian32(p + 20)};
+    // 16 bits per sample decode to 16-bit RGBA at most, others to 8-bit RGBA at most.
+    found.bytesPerPixel = p[24] == 16 ? 8 : 4;
+    return found;
 }
 
 std::optional<PictureSize> sizeOf(PhotoType type, const uint8_t* p, size_t size)
@@ -95,13 +114,12 @@ std::optional<PictureSize> sizeOf(PhotoType type, const uint8_t* p, size_t size)
     case PhotoType::Gif:
         if (size < 10)
             return std::nullopt;
-        return PictureSize{littleEndian16(p + 6), littleEndian16(p + 8)};
+        // Decoded as 32-bit pixels, with a second copy kept for frames that restore it.
+        return PictureSize{littleEndian16(p + 6), littleEndian16(p + 8), 8};
     case PhotoType::Bitmap:
         return bmpSize(p, size);
     case PhotoType::Png:
-        if (size < 24 || std::memcmp(p + 12, "IHDR", 4) != 0)
-            return std::nullopt;
-        return PictureSize{bigEndian32(p + 16), bigEndian32(p + 20)};
+        return pngSize(p, size);
     case PhotoType::Tiff:
     case PhotoType::None:
         break;

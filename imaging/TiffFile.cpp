@@ -1,6 +1,6 @@
 #include "TiffFile.h"
 
-#include "PhotoFileReader.h"
+#include "ffmpeg/RegularFile.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -34,7 +34,7 @@ int TiffFile::keepFirstError(TIFF*, void* self, const char*, const char* format,
 TiffFile::TiffFile(const std::string& path)
     : path_(path)
 {
-    FileDescriptor file = OpenPhotoFile(path);
+    av::FileDescriptor file = av::OpenRegularFile(path);
     std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
     if (!options)
         throw std::bad_alloc();

@@ -4,6 +4,8 @@
 #include "TiffCmyk16.h"
 #include "TiffFile.h"
 
+#include <algorithm>
+
 namespace imaging {
 namespace {
 
@@ -59,6 +61,18 @@ void rasterToPicture(effects::FrameBitmap& picture)
     }
 }
 
+// The memory a read takes: the picture, and libtiff's buffer for one strip or tile (one per
+// sample when the samples lie in separate planes).
+int64_t decodeBytes(TIFF* tif, uint32_t width, uint32_t height)
+{
+    uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const int64_t buffer = int64_t(TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif));
+    return int64_t(width) * height * 4
+        + buffer * (planar == PLANARCONFIG_SEPARATE ? std::max<int64_t>(samples, 1) : 1);
+}
+
 } // namespace
 
 effects::FrameBitmap ReadTiffPhoto(const std::string& path)
@@ -68,6 +82,7 @@ effects::FrameBitmap ReadTiffPhoto(const std::string& path)
     TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
     CheckPictureSize(width, height, path);
+    CheckDecodeMemory(decodeBytes(file.get(), width, height), width, height, path);
 
     if (isCmyk16(file.get())) // libtiff's RGBA reader takes CMYK at 8 bits only
         return ReadTiffCmyk16(file, width, height);

@@ -59,7 +59,7 @@ av::SwrPtr makeResampler(const AVFrame& frame)
 AudioDecoder::AudioDecoder(const std::string& path)
     : path_(path)
     , input_(openInputFile(path))
-    , codec_(openDecoder(*input_.stream, path))
+    , codec_(openDecoder(*input_.stream(), path))
 {
     if (!packet_ || !frame_)
         throw std::runtime_error(path + ": out of memory");
@@ -92,12 +92,12 @@ bool AudioDecoder::feedDecoder()
     if (flushed_)
         return false;
     for (;;) {
-        if (av_read_frame(input_.format.get(), packet_.get()) < 0) {
+        if (input_.readPacket(packet_.get()) < 0) {
             flushed_ = true;
             avcodec_send_packet(codec_.get(), nullptr); // enter draining mode
             return true;
         }
-        const bool ours = packet_->stream_index == input_.stream->index;
+        const bool ours = packet_->stream_index == input_.stream()->index;
         // Takes a reference to the packet's data; the packet is ours to unref.
         const int sent = ours ? avcodec_send_packet(codec_.get(), packet_.get()) : 0;
         av_packet_unref(packet_.get());

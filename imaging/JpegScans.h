@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace imaging {
+
+// The number of scans (start-of-scan markers) of a JPEG held in memory, counted by walking
+// its marker segments and skipping each scan's entropy-coded data; stops at the end of the
+// image. A progressive JPEG's decoder walks the whole picture once per scan, so the count
+// bounds the work a file can ask for: real files have fewer than 20.
+int64_t CountJpegScans(const uint8_t* bytes, size_t size);
+
+} // namespace imaging
