@@ -25,6 +25,7 @@ std::string plainReason(int code, ReadStage stage, const std::string& notOfKind)
     const std::string ffmpeg = " (" + errorText(code) + ")";
     switch (code) {
     case AVERROR_INVALIDDATA:
+    case AVERROR(EINVAL): // also: the content is of a format the caller does not read
         return (stage == ReadStage::Opening ? notOfKind : "damaged") + ffmpeg;
     case AVERROR_STREAM_NOT_FOUND:
     case AVERROR_DEMUXER_NOT_FOUND:
@@ -33,7 +34,6 @@ std::string plainReason(int code, ReadStage stage, const std::string& notOfKind)
     case AVERROR_EOF:
     case AVERROR_BUG:
     case AVERROR_BUG2:
-    case AVERROR(EINVAL):
     case AVERROR(ERANGE):
         return "damaged" + ffmpeg;
     case AVERROR_PATCHWELCOME:

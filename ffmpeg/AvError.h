@@ -17,8 +17,9 @@ int check(int code, const std::string& context);
 // view of the failure ("Generic error in an external library", "Not yet implemented in
 // FFmpeg, patches welcome", "Stream not found"); the plain reason is one of "damaged",
 // "unsupported variant", "out of memory" or notOfKind ("not a sound file", "not a photo").
-// While opening (recognising) a file, invalid data means the file is not of its kind; once
-// it is recognised, it means the file is damaged.
+// While opening (recognising) a file, invalid data or an invalid argument (FFmpeg's answer
+// to a format the caller does not accept) mean the file is not of its kind; once it is
+// recognised, they mean the file is damaged.
 enum class ReadStage { Opening, Decoding };
 std::string plainReason(int code, ReadStage stage, const std::string& notOfKind);
 

@@ -3,10 +3,12 @@
 #include "PvMp3Fixtures.h"
 
 #include "external/pvmp3/PvMp3.h"
+#include "tests/support/ToneFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 
@@ -57,6 +59,36 @@ MakeFile cut(MakeFile make, double keep)
     };
 }
 
+// The MPEG file's length header (Xing or Info, as FFmpeg writes it) made to claim 2^31 - 1
+// frames: 15582 hours were reported for a 20-second file.
+MakeFile damagedLengthHeader(MakeFile make)
+{
+    return [make](const ScratchFolder& dir, const std::string& path) {
+        if (!make(dir, path))
+            return false;
+        std::ifstream in(path, std::ios::binary);
+        std::string content{std::istreambuf_iterator<char>(in), {}};
+        size_t at = content.find("Xing");
+        if (at == std::string::npos)
+            at = content.find("Info");
+        if (at == std::string::npos || at + 12 > content.size())
+            return false;
+        content.replace(at + 8, 4, "\x7f\xff\xff\xff");
+        writeBytes(path, content);
+        return true;
+    };
+}
+
+// A sparse file of zeros: FFmpeg's MP3 parser kept every byte while looking for a frame.
+MakeFile zeros(uintmax_t size)
+{
+    return [size](const ScratchFolder&, const std::string& path) {
+        writeBytes(path, "");
+        std::filesystem::resize_file(path, size);
+        return true;
+    };
+}
+
 MakeFile bytes(std::string content)
 {
     return [content](const ScratchFolder&, const std::string& path) {
@@ -102,7 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                        return writeQuietThenNoisyMpeg(path, 3.0, 4.0);
                    },
                    true, 44100, 4},
+        LengthCase{"DamagedLengthHeader",
+                   damagedLengthHeader([](const ScratchFolder&, const std::string& path) {
+                       testing_helpers::WriteTone(path, 3.0, true); // through the mp3 muxer
+                       return true;
+                   }),
+                   true, 44100, 3},
         LengthCase{"Garbage", bytes(garbageBytes(100000)), false, 0, 0},
+        LengthCase{"FourGigabytesOfZeros", zeros(uintmax_t(1) << 32), false, 0, 0},
         LengthCase{"Empty", bytes(""), false, 0, 0},
         LengthCase{"WavHeaderOnly", cut(wav({.seconds = 3.0}), 44.0 / 264644), true, 44100, 0}),
     [](const testing::TestParamInfo<LengthCase>& p) { return std::string(p.param.name); });

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace testsupport;
 
 namespace {
@@ -66,6 +68,15 @@ const SoundCase kCases[] = {
      {{1.1, 2.5}},
      {"garbage.mp3"},
      {{0, 0.0}, {1, 1.0}}},
+    // A FIFO hung the run for ever, a link to /dev/zero and a 4 GB file of zeros named .mp3
+    // ran until 2 GB were taken.
+    {"NoFileButARegularOneIsReadAndNoZerosPileUp",
+     "DVD-PAL",
+     {{"fifo.mp3"}, {"zero.mp3"}, {"zeros.mp3"}, {"tone.wav"}},
+     {{0.1, 0.9}},
+     {{1.1, 2.5}},
+     {"fifo.mp3", "zero.mp3", "zeros.mp3"},
+     {{0, 0.0}, {1, 0.0}, {2, 0.0}, {3, 1.0}}},
     {"MissingFileGivesAWarning",
      "VCD-PAL",
      {{"missing.wav"}},
@@ -105,6 +116,10 @@ protected:
         writeToneWav(dir.file("mono-22050.wav"), 22050, 1, 0.0, 1.0);
         writeToneWav(dir.file("truncated.wav"), 44100, 2, 0.0, 0.5, 440.0, 2.0);
         writeFile(dir.file("garbage.mp3"), std::string(20000, 'x') + "not music at all\n");
+        ASSERT_EQ(mkfifo(dir.file("fifo.mp3").c_str(), 0600), 0);
+        std::filesystem::create_symlink("/dev/zero", dir.file("zero.mp3"));
+        writeFile(dir.file("zeros.mp3"), "");
+        std::filesystem::resize_file(dir.file("zeros.mp3"), uintmax_t(1) << 32); // sparse
     }
 
     // One second of MP3 cut in the middle of a frame just before half of it.

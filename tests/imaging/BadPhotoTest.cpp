@@ -60,6 +60,57 @@ std::vector<uint8_t> jpegHeader(uint16_t w, uint16_t h)
             0};
 }
 
+// A progressive JPEG's header with three components: its decoder keeps every coefficient of
+// the full-size picture, whatever the reduced size.
+std::vector<uint8_t> progressiveJpegHeader(uint16_t w, uint16_t h)
+{
+    std::vector<uint8_t> v = {0xff, 0xd8, 0xff, 0xc2, 0, 17, 8};
+    Append(v, {uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w), 3});
+    Append(v, {1, 0x22, 0, 2, 0x11, 0, 3, 0x11, 0});
+    return v;
+}
+
+std::vector<uint8_t> jpegSegment(uint8_t marker, std::vector<uint8_t> payload)
+{
+    std::vector<uint8_t> v = {0xff, marker, uint8_t((payload.size() + 2) >> 8),
+                              uint8_t(payload.size() + 2)};
+    return concat(v, payload);
+}
+
+// A grey progressive JPEG of side x side whose AC scan (one end-of-band run over all its
+// blocks) is repeated: a few bytes each, but each makes the decoder walk every block.
+std::vector<uint8_t> manyScansJpeg(uint16_t side, int repeats)
+{
+    const size_t blocks = size_t((side + 7) / 8) * size_t((side + 7) / 8);
+    std::vector<uint8_t> v = {0xff, 0xd8};
+    std::vector<uint8_t> table(65, 1);
+    table[0] = 0;
+    v = concat(v, jpegSegment(0xdb, table));
+    v = concat(v, jpegSegment(0xc2, {8, uint8_t(side >> 8), uint8_t(side), uint8_t(side >> 8),
+                                     uint8_t(side), 1, 1, 0x11, 0}));
+    std::vector<uint8_t> dc(17, 0), ac(17, 0);
+    dc[1] = 1; // one code of length 1: DC difference 0
+    ac[0] = 0x10;
+    ac[1] = 1; // one code of length 1: EOB14
+    dc.push_back(0);
+    ac.push_back(0xe0);
+    v = concat(v, jpegSegment(0xc4, dc));
+    v = concat(v, jpegSegment(0xc4, ac));
+    v = concat(v, jpegSegment(0xda, {1, 1, 0, 0, 0, 0}));
+    v.resize(v.size() + (blocks + 7) / 8, 0);
+    // Runs of 16384 blocks, 15 bits each (code 0, then 14 zero bits), padded with ones.
+    const size_t runs = (blocks + 16383) / 16384;
+    std::vector<uint8_t> data((runs * 15 + 7) / 8, 0);
+    const size_t bits = runs * 15;
+    for (size_t b = bits; b < data.size() * 8; ++b)
+        data[b / 8] |= uint8_t(0x80 >> (b % 8));
+    const std::vector<uint8_t> scan = concat(jpegSegment(0xda, {1, 1, 1, 63, 0}), data);
+    for (int i = 0; i < repeats; ++i)
+        v = concat(std::move(v), scan);
+    Append(v, {0xff, 0xd9});
+    return v;
+}
+
 std::vector<uint8_t> gifHeader(uint16_t w, uint16_t h)
 {
     return {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8),
@@ -147,6 +198,16 @@ std::vector<BadCase> badCases()
         {"huge.tif", tiffHeader(100000, 100000), "100000 x 100000 is too large"},
         {"wide.tif", tiffHeader(4'000'000'000u, 1), "4000000000 x 1 is too large"},
         {"zero.png", pngHeader(0, 10), "picture size 0 x 10 is not valid"},
+        // Small files declaring pictures below the pixel limit whose decode took 1.2 to 2.3
+        // GB: refused before their pixels are allocated.
+        {"big.png", pngHeader(14000, 14000), "14000 x 14000 is too large to decode"},
+        {"rle.bmp", BmpFile(200000, 1000, 8, 1, {0, 0xff0000}, {0, 1}),
+         "200000 x 1000 is too large to decode"},
+        {"big.tif", tiffHeader(14000, 14000), "14000 x 14000 is too large to decode"},
+        {"big-progressive.jpg", progressiveJpegHeader(14000, 14000),
+         "14000 x 14000 is too large to decode"},
+        // 20000 scans of a 4096 x 4096 picture took 10 s.
+        {"scans.jpg", manyScansJpeg(4096, 20000), "damaged (20001 scans, more than 1000)"},
         {"zero.gif", gifHeader(0, 0), "picture size 0 x 0 is not valid"},
     };
 }
