@@ -44,12 +44,16 @@ int jpegLevel(const PictureSize& size, FitTarget target, int64_t fileBytes)
     return level;
 }
 
-void checkJpegScans(const AVPacket& file, const std::string& path)
+void checkJpegScans(const AVPacket& file, const PictureSize& size, const std::string& path)
 {
     const int64_t scans = CountJpegScans(file.data, size_t(file.size));
+    const std::string refused = path + ": cannot decode JPEG: damaged (" + std::to_string(scans);
     if (scans > kMaxJpegScans)
-        throw std::runtime_error(path + ": cannot decode JPEG: damaged (" + std::to_string(scans)
-                                 + " scans, more than " + std::to_string(kMaxJpegScans) + ")");
+        throw std::runtime_error(refused + " scans, more than " + std::to_string(kMaxJpegScans)
+                                 + ")");
+    if (scans * size.width * size.height > kMaxJpegScanPixels)
+        throw std::runtime_error(refused + " scans of " + std::to_string(size.width) + " x "
+                                 + std::to_string(size.height) + " pixels, too many to decode)");
 }
 
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
@@ -62,7 +66,7 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
     const int level = type == PhotoType::Jpeg ? jpegLevel(size, target, file->size) : 0;
     CheckDecodeMemory(decodeBytes(size, level, file->size), size.width, size.height, path);
     if (type == PhotoType::Jpeg)
-        checkJpegScans(*file, path);
+        checkJpegScans(*file, size, path);
 
     effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
     if (level == 0)

@@ -29,7 +29,7 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 //
 // No load may take more memory than kPhotoMemoryBudget (PhotoLimits.h): a JPEG is decoded
 // smaller still when that is needed, other pictures are refused; a JPEG with more than
-// kMaxJpegScans scans is refused too.
+// kMaxJpegScans scans, or too many for its size (kMaxJpegScanPixels), is refused too.
 //
 // Failures throw std::runtime_error: "未知图片文件扩展(.<ext>)" for an unknown extension,
 // otherwise a message naming the file and the reason (missing file, not a regular file, not of

@@ -26,6 +26,9 @@ constexpr int64_t kConversionBytesPerPixel = 8;
 // A JPEG with more scans than this is refused: each scan of a progressive JPEG makes the
 // decoder walk the whole picture again, and real files have fewer than 20.
 constexpr int64_t kMaxJpegScans = 1000;
+// And a JPEG whose scans times its pixels pass this is refused too: 1000 scans of a 4096 x
+// 4096 picture took 2.3 s. A 200-megapixel photo of 25 scans is still read.
+constexpr int64_t kMaxJpegScanPixels = 5'000'000'000;
 
 // Throws "<path>: picture size W x H ..." when a side is not positive or the picture has
 // more than kMaxPhotoPixels pixels.

@@ -3,7 +3,9 @@
 made the program hang, take gigabytes or run for many seconds. Used as seeds of the mutator and
 measured as they are by fuzz.sh.
 
-usage: hostile.py FOLDER [--data tests/data]
+usage: hostile.py FOLDER [--mp3 TONE.mp3]
+With an MP3 file that has a length header (Xing or Info), also writes xing.mp3: the same file
+whose header claims 2^31 - 1 frames.
 """
 import os
 import struct
@@ -82,9 +84,17 @@ def many_scans_jpeg(side, repeats):
     return out + scan * repeats + b"\xff\xd9"
 
 
+def damaged_length_header(mp3):
+    at = mp3.find(b"Xing")
+    if at < 0:
+        at = mp3.find(b"Info")
+    if at < 0:
+        return None
+    return mp3[:at + 8] + struct.pack(">I", 0x7FFFFFFF) + mp3[at + 12:]
+
+
 def main():
     folder = sys.argv[1]
-    data = sys.argv[sys.argv.index("--data") + 1] if "--data" in sys.argv else "tests/data"
     os.makedirs(folder, exist_ok=True)
     files = {
         "screen.gif": big_screen_gif(14000),
@@ -94,6 +104,11 @@ def main():
         "rgb.tif": tiff(14000, 14000, 3, 8),
     }
     files["scans.jpg"] = many_scans_jpeg(4096, 20000)
+    if "--mp3" in sys.argv:
+        with open(sys.argv[sys.argv.index("--mp3") + 1], "rb") as f:
+            damaged = damaged_length_header(f.read())
+        if damaged:
+            files["xing.mp3"] = damaged
     for name, content in files.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(content)

@@ -208,6 +208,7 @@ std::vector<BadCase> badCases()
          "14000 x 14000 is too large to decode"},
         // 20000 scans of a 4096 x 4096 picture took 10 s.
         {"scans.jpg", manyScansJpeg(4096, 20000), "damaged (20001 scans, more than 1000)"},
+        {"fewer-scans.jpg", manyScansJpeg(4096, 900), "damaged (901 scans of 4096 x 4096 pixels"},
         {"zero.gif", gifHeader(0, 0), "picture size 0 x 0 is not valid"},
     };
 }
