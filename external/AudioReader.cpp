@@ -106,7 +106,8 @@ void AudioReader::readPacket()
     if (result < 0) {
         if (result != AVERROR_EOF)
             warnings_.push_back(path_ + ": read error after " + std::to_string(secondsGiven())
-                                + " s: " + av::plainReason(result, av::ReadStage::Decoding, kNotSound)
+                                + " s: "
+                                + av::plainReason(result, av::ReadStage::Decoding, kNotSound)
                                 + "; the rest is left out");
         inputEnded_ = true;
         avcodec_send_packet(decoder_.get(), nullptr); // starts draining; cannot fail here

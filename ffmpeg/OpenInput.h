@@ -12,8 +12,8 @@ class FileReader;
 
 // What a caller of OpenInput accepts.
 struct InputRules {
-    const char* formats;   // FFmpeg's demuxers that may read the file, e.g. "wav,mp3"
-    AVMediaType type;      // the kind of stream the caller reads
+    const char* formats; // FFmpeg's demuxers that may read the file, e.g. "wav,mp3"
+    AVMediaType type; // the kind of stream the caller reads
     const char* notOfKind; // the plain reason for a file of another kind: "not a sound file"
 };
 

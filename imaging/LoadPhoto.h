@@ -33,7 +33,8 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 //
 // Failures throw std::runtime_error: "未知图片文件扩展(.<ext>)" for an unknown extension,
 // otherwise a message naming the file and the reason (missing file, not a regular file, not of
-// its type, damaged, unsupported variant, picture too large). The holder keeps what it held when anything fails.
+// its type, damaged, unsupported variant, picture too large). The holder keeps what it held when
+// anything fails.
 void LoadPhoto(Photo& holder, const std::string& path, FitTarget target = {});
 
 // The same, as a value.

@@ -1,8 +1,8 @@
 // The one opening rule for the files read through FFmpeg: regular files only, read through
 // their own descriptor by the caller's demuxers alone, with bounded probing and reading.
 
-#include "ffmpeg/AvError.h"
 #include "ffmpeg/OpenInput.h"
+#include "ffmpeg/AvError.h"
 
 #include "tests/support/TempDir.h"
 #include "tests/support/ToneFile.h"

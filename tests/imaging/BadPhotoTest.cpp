@@ -72,8 +72,8 @@ std::vector<uint8_t> progressiveJpegHeader(uint16_t w, uint16_t h)
 
 std::vector<uint8_t> jpegSegment(uint8_t marker, std::vector<uint8_t> payload)
 {
-    std::vector<uint8_t> v = {0xff, marker, uint8_t((payload.size() + 2) >> 8),
-                              uint8_t(payload.size() + 2)};
+    std::vector<uint8_t> v
+        = {0xff, marker, uint8_t((payload.size() + 2) >> 8), uint8_t(payload.size() + 2)};
     return concat(v, payload);
 }
 
@@ -86,8 +86,10 @@ std::vector<uint8_t> manyScansJpeg(uint16_t side, int repeats)
     std::vector<uint8_t> table(65, 1);
     table[0] = 0;
     v = concat(v, jpegSegment(0xdb, table));
-    v = concat(v, jpegSegment(0xc2, {8, uint8_t(side >> 8), uint8_t(side), uint8_t(side >> 8),
-                                     uint8_t(side), 1, 1, 0x11, 0}));
+    v = concat(v,
+               jpegSegment(0xc2,
+                           {8, uint8_t(side >> 8), uint8_t(side), uint8_t(side >> 8), uint8_t(side),
+                            1, 1, 0x11, 0}));
     std::vector<uint8_t> dc(17, 0), ac(17, 0);
     dc[1] = 1; // one code of length 1: DC difference 0
     ac[0] = 0x10;

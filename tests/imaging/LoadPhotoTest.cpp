@@ -235,11 +235,10 @@ TEST(LoadPhoto, GifGivesItsFirstImageNotTheScreenAroundIt)
 {
     // 35 bytes: a 14000 x 14000 logical screen with one red 1 x 1 image at (5000, 7000).
     // Decoding the screen took 2.3 GB and 19 s.
-    const std::vector<uint8_t> gif = {
-        'G',  'I',  'F', '8', '9', 'a', 0xb0, 0x36, 0xb0, 0x36, 0,    0,    0, // screen
-        0x2c, 0x88, 0x13, 0x58, 0x1b, 1, 0, 1, 0, 0x80, // image: left, top, width, height
-        0,    0,    0,   255, 0,   0, // its colours: black, red
-        2,    2,    0x4c, 1,  0,    ';'};
+    std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 0xb0, 0x36, 0xb0, 0x36, 0, 0, 0};
+    // The image: left, top, width, height, a local colour table of black and red.
+    Append(gif, {0x2c, 0x88, 0x13, 0x58, 0x1b, 1, 0, 1, 0, 0x80, 0, 0, 0, 255, 0, 0});
+    Append(gif, {2, 2, 0x4c, 1, 0, ';'}); // its one pixel, colour 1; the trailer
     TempDir dir;
     WriteBytes(dir.file("screen.gif"), gif);
     const Photo photo = ReadPhoto(dir.file("screen.gif"), FitTarget{720, 576});
