@@ -15,7 +15,7 @@
 #include "QtDialogs.h"
 
 #include "audio/PlayerLibrary.h"
-#include "document/RotationText.h"
+#include "base/WholeNumber.h"
 #include "external/pvmp3/PvMp3.h"
 
 #include <QCloseEvent>
@@ -163,7 +163,7 @@ void TMainForm::btnStartConvertClick()
     // A rotation that is not a number (a hand-edited project) would end the run when it
     // reaches that photo, with an error that does not say which photo it is.
     for (const document::PhotoEntry& photo : photoPage_->Photos().Entries()) {
-        if (!photo.RotationText.empty() && !document::IsWholeNumber(photo.RotationText))
+        if (!photo.RotationText.empty() && !base::WholeNumberOf(photo.RotationText))
             throw std::runtime_error(photo.Path + ": '" + photo.RotationText
                                      + "' 并非有效的整数值");
     }

@@ -7,6 +7,8 @@
 #include "PlayerPanel.h"
 #include "Text.h"
 
+#include "audio/MusicDuration.h"
+
 #include <QVBoxLayout>
 
 namespace app {
@@ -87,7 +89,7 @@ void MusicPage::addFiles(const QStringList& paths)
     files.reserve(size_t(paths.size()));
     for (const QString& path : paths)
         files.push_back(LocalPath(path));
-    binding_.change([&] { music_.AddFiles(files); });
+    binding_.change([&] { music_.AddFiles(files, audio::MusicDurationText); });
 }
 
 void MusicPage::btnMusicADDClick()

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "JsonText.h"
 
+#include "audio/MusicDuration.h"
 #include "document/MusicList.h"
 #include "document/PhotoList.h"
 #include "document/ProjectFile.h"
@@ -125,7 +126,8 @@ int createProject(const std::vector<std::string>& args)
     document::PhotoList photos;
     document::MusicList music;
     const size_t photosAdded = photos.AddFiles(fullPaths(a.values("--photo")));
-    const size_t musicAdded = music.AddFiles(fullPaths(a.values("--music")));
+    const size_t musicAdded
+        = music.AddFiles(fullPaths(a.values("--music")), audio::MusicDurationText);
     for (const Rotation& r : rotations) {
         if (size_t(r.photo) > photos.Count())
             throw UsageError("--rotate " + std::to_string(r.photo) + ": the project has only "

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace document {
+namespace base {
 
 // The letters a-z as A-Z; every other byte unchanged.
 std::string UpperAscii(std::string_view text);
@@ -24,4 +24,4 @@ std::string_view FolderPart(std::string_view path);
 // spaces and control characters (bytes up to 0x20) removed, a-z upper-cased.
 std::string DuplicateTestKey(std::string_view path);
 
-} // namespace document
+} // namespace base

@@ -1,10 +1,12 @@
 #include "WholeNumber.h"
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 
-namespace imaging {
+namespace base {
 
-std::optional<int32_t> WholeNumberOf(const std::string& text)
+std::optional<int32_t> WholeNumberOf(std::string_view text)
 {
     size_t at = 0;
     while (at < text.size() && text[at] == ' ')
@@ -14,28 +16,30 @@ std::optional<int32_t> WholeNumberOf(const std::string& text)
         negative = text[at++] == '-';
     if (at == text.size())
         return std::nullopt;
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     int64_t value = 0;
     for (; at < text.size(); ++at) {
         const char c = text[at];
         if (c < '0' || c > '9')
             return std::nullopt;
         value = value * 10 + (c - '0');
-        if (value > int64_t(INT32_MAX) + 1)
+        if (value > kMax + 1)
             return std::nullopt;
     }
     if (negative)
         value = -value;
-    if (value > INT32_MAX)
+    if (value > kMax)
         return std::nullopt;
     return int32_t(value);
 }
 
-int32_t StrToInt(const std::string& text)
+int32_t StrToInt(std::string_view text)
 {
-    std::optional<int32_t> value = WholeNumberOf(text);
-    if (!value)
-        throw std::invalid_argument("'" + text + "' 并非有效的整数值");
-    return *value;
+    if (const std::optional<int32_t> value = WholeNumberOf(text))
+        return *value;
+    std::string message;
+    message.append("'").append(text).append("' 并非有效的整数值");
+    throw std::runtime_error(message);
 }
 
-} // namespace imaging
+} // namespace base

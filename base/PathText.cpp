@@ -1,6 +1,6 @@
 #include "PathText.h"
 
-namespace document {
+namespace base {
 
 std::string UpperAscii(std::string_view text)
 {
@@ -42,4 +42,4 @@ std::string DuplicateTestKey(std::string_view path)
     return UpperAscii(path);
 }
 
-} // namespace document
+} // namespace base
