@@ -4,6 +4,7 @@
 
 #include "external/MclSource.h"
 #include "imaging/PngFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,7 @@ struct Request {
 
 class FrameSource : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path()
-            / ("veltrano-framesource-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        image = MclImgCreate();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { image = MclImgCreate(); }
 
     // A job as the conversion prepares it, for VCD NTSC frames and a fixed effect.
     void start(const std::vector<std::string>& photos, int seconds, int effect)
@@ -72,7 +66,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
+    testing_helpers::TempDir tempDir;
+    std::filesystem::path dir = tempDir.path();
     MclImagePtr image;
     ConversionJob job;
 };
