@@ -27,7 +27,7 @@ const std::string& fileNameChecked(const std::string& path)
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact)
+OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact)
     : path_(path)
     , file_(fileNameChecked(path))
 {
