@@ -1,11 +1,11 @@
 #include "EffectTable.h"
 
 #include "bars/Bars.h"
-#include "blinds/FadePivotBlinds.h"
-#include "curves/CurvesSweeps.h"
-#include "shred/ShredSpeckle.h"
+#include "blinds/Blinds.h"
+#include "curves/Curves.h"
+#include "shreds/Shreds.h"
 #include "stretch/StretchSlideReveal.h"
-#include "unroll/UnrollBuildPush.h"
+#include "unroll/Unroll.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ShredSpeckle.h"
+#include "Shreds.h"
 
 #include "ShredRegion.h"
 #include "SpeckleRegion.h"

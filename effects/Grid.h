@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../FrameBitmap.h"
-#include "../Region.h"
+#include "FrameBitmap.h"
+#include "Region.h"
 
 #include <cstdint>
 #include <vector>

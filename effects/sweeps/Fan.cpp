@@ -1,4 +1,4 @@
-#include "ShapeHelpers.h"
+#include "Fan.h"
 
 #include "../RegionShapes.h"
 

@@ -2,10 +2,10 @@
 // with one arc point every 3.6 degrees and a radius of the half diagonal rounded up; it
 // closes the full turn at the end.
 
-#include "CurvesSweeps.h"
+#include "../curves/Curves.h"
 
 #include "../ClipAndDraw.h"
-#include "ShapeHelpers.h"
+#include "Fan.h"
 
 #include <numbers>
 

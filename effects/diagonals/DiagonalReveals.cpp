@@ -1,10 +1,10 @@
 // The diagonal reveals, the diagonal sweeps and the starburst: the Image shows through one,
 // two or four triangles anchored on the bitmap's edges and corners.
 
-#include "CurvesSweeps.h"
+#include "../curves/Curves.h"
 
 #include "../ClipAndDraw.h"
-#include "ShapeHelpers.h"
+#include "../sweeps/Fan.h"
 
 namespace effects::curves {
 namespace {

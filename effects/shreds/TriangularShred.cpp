@@ -2,10 +2,10 @@
 // an (S2 + 1) x (S2 + 1) grid, each growing with its right angle moving up and left until
 // neighbouring triangles close the cells between them.
 
-#include "CurvesSweeps.h"
+#include "../curves/Curves.h"
 
 #include "../ClipAndDraw.h"
-#include "ShapeHelpers.h"
+#include "../sweeps/Fan.h"
 
 namespace effects::curves {
 

@@ -2,7 +2,7 @@
 
 #include "effects/EffectTable.h"
 #include "effects/Random.h"
-#include "effects/blinds/RotateBitmap.h"
+#include "effects/pivots/RotateBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "TestBitmaps.h"
 
-#include "effects/curves/ShapeHelpers.h"
+#include "effects/sweeps/Fan.h"
 
 #include <gtest/gtest.h>
 

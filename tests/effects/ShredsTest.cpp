@@ -2,8 +2,8 @@
 
 #include "effects/EffectTable.h"
 #include "effects/Random.h"
-#include "effects/shred/ShredRegion.h"
-#include "effects/shred/SpeckleRegion.h"
+#include "effects/shreds/ShredRegion.h"
+#include "effects/shreds/SpeckleRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // "Rotational rectangle" and "Rotational star": a polygon centred on the bitmap that grows
 // with X and Y while it turns clockwise, one full turn over the transition.
 
-#include "CurvesSweeps.h"
+#include "../curves/Curves.h"
 
 #include "../ClipAndDraw.h"
 #include "../RegionShapes.h"
-#include "ShapeHelpers.h"
+#include "../sweeps/Fan.h"
 
 #include <numbers>
 

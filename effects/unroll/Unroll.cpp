@@ -1,4 +1,4 @@
-#include "UnrollBuildPush.h"
+#include "Unroll.h"
 
 #include "MirroredCopy.h"
 

@@ -1,4 +1,4 @@
-#include "FadePivotBlinds.h"
+#include "../blinds/Blinds.h"
 
 #include "RotateBitmap.h"
 
