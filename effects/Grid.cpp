@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace effects::blinds {
+namespace effects {
 namespace {
 
 // Clips the intervals to [0, extent), drops the empty ones, sorts and merges them.
@@ -91,4 +91,4 @@ void DrawCut(FrameBitmap& display, const FrameBitmap& image, int progress)
         DrawGrid(display, image, WholeAxis(image.width()), WholeAxis(image.height()));
 }
 
-} // namespace effects::blinds
+} // namespace effects

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace effects::blinds {
+namespace effects {
 
 // The slat, band and grid effects all show the Image on a product of two sets of intervals,
 // some columns on some rows (or on a union of two such products): vertical slats are a few
@@ -43,4 +43,4 @@ int32_t ProgressPart(int32_t v, int progress, int32_t denominator = 100);
 // at 100, so that the transition still ends on the Image.
 void DrawCut(FrameBitmap& display, const FrameBitmap& image, int progress);
 
-} // namespace effects::blinds
+} // namespace effects

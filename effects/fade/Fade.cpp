@@ -1,4 +1,4 @@
-#include "../blinds/Blinds.h"
+#include "Fade.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace effects::blinds {
+namespace effects::fade {
 namespace {
 
 // The blended sum d * (100 - p) + i * p is at most 255 * 100 = 25500; for every such x,
@@ -82,4 +82,4 @@ void Fade(EFFECT_PARAMS)
     }
 }
 
-} // namespace effects::blinds
+} // namespace effects::fade

@@ -1,8 +1,8 @@
-#include "../blinds/Blinds.h"
+#include "Pivots.h"
 
 #include "RotateBitmap.h"
 
-namespace effects::blinds {
+namespace effects::pivots {
 
 // The Image swings into place about a point one pixel outside the left and top sides, or
 // on the right and bottom edges themselves.
@@ -32,4 +32,4 @@ void PivotFromBottomRight(EFFECT_PARAMS)
     RotateBitmap(display, image, r.Right, r.Bottom, PivotTurn(progress));
 }
 
-} // namespace effects::blinds
+} // namespace effects::pivots

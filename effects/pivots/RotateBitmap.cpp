@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-namespace effects::blinds {
+namespace effects::pivots {
 namespace {
 
 // All 32-bit arithmetic of the rotation wraps modulo 2^32, done on uint32_t so that an
@@ -153,4 +153,4 @@ void RotateBitmap(FrameBitmap& display, const FrameBitmap& image, int32_t cx, in
         rotateChecked(display, image, f);
 }
 
-} // namespace effects::blinds
+} // namespace effects::pivots

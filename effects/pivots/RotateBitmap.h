@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace effects::blinds {
+namespace effects::pivots {
 
 // sin and cos of an angle in 16.16 fixed point, each truncated toward zero.
 struct FixedTurn {
@@ -28,4 +28,4 @@ FixedTurn PivotTurn(int progress);
 void RotateBitmap(FrameBitmap& display, const FrameBitmap& image, int32_t cx, int32_t cy,
                   FixedTurn turn);
 
-} // namespace effects::blinds
+} // namespace effects::pivots

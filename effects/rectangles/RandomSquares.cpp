@@ -1,11 +1,10 @@
-#include "../blinds/Blinds.h"
-
-#include "../Grid.h"
+#include "Rectangles.h"
 
 #include "../ClipAndDraw.h"
+#include "../Grid.h"
 #include "../Random.h"
 
-namespace effects::blinds {
+namespace effects::rectangles {
 
 // Squares 2s wide centred on the nodes of an s grid, each shown when its draw is below the
 // progress. The generator is reseeded with W x H at every call, so the same squares come
@@ -28,4 +27,4 @@ void RandomSquaresAppear(EFFECT_PARAMS)
     ClipAndDraw(display, image, region);
 }
 
-} // namespace effects::blinds
+} // namespace effects::rectangles

@@ -1,8 +1,8 @@
-#include "../blinds/Blinds.h"
+#include "Rectangles.h"
 
 #include "../Grid.h"
 
-namespace effects::blinds {
+namespace effects::rectangles {
 namespace {
 
 // The union of bands 2d thick centred every P1 = (H or W) div S pixels, d = P1 x Progress
@@ -62,4 +62,4 @@ void RectanglesApearFromBottomAndDisapearToUp(EFFECT_PARAMS)
     drawPattern(display, image, r, step, progress, false, false);
 }
 
-} // namespace effects::blinds
+} // namespace effects::rectangles

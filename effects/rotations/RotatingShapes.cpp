@@ -1,15 +1,16 @@
 // "Rotational rectangle" and "Rotational star": a polygon centred on the bitmap that grows
 // with X and Y while it turns clockwise, one full turn over the transition.
 
-#include "../curves/Curves.h"
+#include "Rotations.h"
+
+#include "RotatePoints.h"
 
 #include "../ClipAndDraw.h"
 #include "../RegionShapes.h"
-#include "../sweeps/Fan.h"
 
 #include <numbers>
 
-namespace effects::curves {
+namespace effects::rotations {
 namespace {
 
 template <size_t N>
@@ -43,4 +44,4 @@ void RotationalStar(EFFECT_PARAMS)
     drawTurned(display, image, points, cx, cy, progress);
 }
 
-} // namespace effects::curves
+} // namespace effects::rotations

@@ -1,8 +1,8 @@
-#include "../blinds/Blinds.h"
+#include "Shreds.h"
 
 #include "../Grid.h"
 
-namespace effects::blinds {
+namespace effects::shreds {
 
 // Rectangles growing about the nodes of a grid of S2 x S2 cells, reaching X div S and
 // Y div S on each side of their node. Every node of every grid row gets one, so together
@@ -22,4 +22,4 @@ void RectangularShred(EFFECT_PARAMS)
     DrawGrid(display, image, GridCells(s2, w2, x3, e.W), GridCells(s2, h2, y3, e.H));
 }
 
-} // namespace effects::blinds
+} // namespace effects::shreds

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace effects::shred {
+namespace effects::shreds {
 namespace {
 
 // r1 - r2 from two successive draws: a jitter between -(c - 1) and c - 1, mostly near 0.
@@ -98,4 +98,4 @@ Region ShredRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int hM
     return region;
 }
 
-} // namespace effects::shred
+} // namespace effects::shreds

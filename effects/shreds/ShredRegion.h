@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace effects::shred {
+namespace effects::shreds {
 
 // The ragged shape of the uneven shred effects: bands 5 pixels apart whose edges stop at
 // the reach (xp across, yp down) plus a jitter r1 - r2 drawn from the shared generator.
@@ -15,4 +15,4 @@ namespace effects::shred {
 // The result is a width x height region.
 Region ShredRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int hMode, int vMode);
 
-} // namespace effects::shred
+} // namespace effects::shreds

@@ -2,8 +2,10 @@
 
 #include "../TransitionEffect.h"
 
-// Uneven shred and speckle effects: ragged edges drawn from the shared generator.
-namespace effects::shred {
+// The shreds and speckles: the Image shown through ragged bands drawn from the shared
+// generator (uneven shreds, speckles), or through shapes about the nodes of a grid
+// (triangular and rectangular shreds).
+namespace effects::shreds {
 
 void UnevenShredFromRight(EFFECT_PARAMS); // 65 "Uneven shred from right"
 void UnevenShredFromLeft(EFFECT_PARAMS); // 66 "Uneven shred from left"
@@ -24,9 +26,11 @@ void UnevenShredFromBottomAndVertMiddle(
 void UnevenShredFromTopAndVertMiddle(EFFECT_PARAMS); // 107 "Uneven shred from top and vert middle"
 void UnevenShredFromCentre(EFFECT_PARAMS); // 108 "Uneven shred from centre"
 void UnevenShredToCentre(EFFECT_PARAMS); // 109 "Uneven shred to centre"
+void TriangularShredToTopLeft(EFFECT_PARAMS); // 117 "Triangular shred to top left"
 void SpeckleAppearFromRight(EFFECT_PARAMS); // 123 "Speckle appear from right"
 void SpeckleAppearFromLeft(EFFECT_PARAMS); // 124 "Speckle appear from left"
 void SpeckleAppearFromBottom(EFFECT_PARAMS); // 125 "Speckle appear from bottom"
 void SpeckleAppearFromTop(EFFECT_PARAMS); // 126 "Speckle appear from top"
+void RectangularShred(EFFECT_PARAMS); // 142 "Rectangular shred"
 
-} // namespace effects::shred
+} // namespace effects::shreds

@@ -7,7 +7,7 @@
 #include <cassert>
 #include <vector>
 
-namespace effects::shred {
+namespace effects::shreds {
 namespace {
 
 // The speckle bands of one direction. The solid part grows along an axis `along` pixels
@@ -146,4 +146,4 @@ Region SpeckleRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int 
     return region;
 }
 
-} // namespace effects::shred
+} // namespace effects::shreds

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace effects::shred {
+namespace effects::shreds {
 
 // The speckled shape of the speckle effects: bands s pixels thick, each s div 2 from the
 // one before, made of a solid part reaching xp (or yp) from the starting edge and, beyond
@@ -15,4 +15,4 @@ namespace effects::shred {
 // width x height region.
 Region SpeckleRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int hMode, int vMode);
 
-} // namespace effects::shred
+} // namespace effects::shreds

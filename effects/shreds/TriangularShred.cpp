@@ -2,12 +2,12 @@
 // an (S2 + 1) x (S2 + 1) grid, each growing with its right angle moving up and left until
 // neighbouring triangles close the cells between them.
 
-#include "../curves/Curves.h"
+#include "Shreds.h"
 
 #include "../ClipAndDraw.h"
-#include "../sweeps/Fan.h"
+#include "../Triangles.h"
 
-namespace effects::curves {
+namespace effects::shreds {
 
 void TriangularShredToTopLeft(EFFECT_PARAMS)
 {
@@ -35,4 +35,4 @@ void TriangularShredToTopLeft(EFFECT_PARAMS)
     ClipAndDraw(display, image, region);
 }
 
-} // namespace effects::curves
+} // namespace effects::shreds

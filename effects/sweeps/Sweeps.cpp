@@ -2,14 +2,15 @@
 // with one arc point every 3.6 degrees and a radius of the half diagonal rounded up; it
 // closes the full turn at the end.
 
-#include "../curves/Curves.h"
+#include "Sweeps.h"
+
+#include "Fan.h"
 
 #include "../ClipAndDraw.h"
-#include "Fan.h"
 
 #include <numbers>
 
-namespace effects::curves {
+namespace effects::sweeps {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -39,4 +40,4 @@ void SweepAnticlockwise(EFFECT_PARAMS)
     drawSweep(display, image, r, step, progress, -1);
 }
 
-} // namespace effects::curves
+} // namespace effects::sweeps

@@ -1,4 +1,4 @@
-#include "TestBitmaps.h"
+#include "EffectChecks.h"
 
 #include "effects/EffectTable.h"
 #include "effects/Random.h"
@@ -13,9 +13,10 @@
 #include <vector>
 
 using namespace effects;
-using effects::shred::ShredRegion;
-using effects::shred::SpeckleRegion;
+using effects::shreds::ShredRegion;
+using effects::shreds::SpeckleRegion;
 using testing_helpers::Numbered;
+using testing_helpers::SeedAfter;
 
 namespace {
 
@@ -163,18 +164,6 @@ Mask ReferenceSpeckle(int xp, int yp, int w, int h, int hMode, int vMode)
         }
     }
     return mask;
-}
-
-// The generator state after n more draws from seed.
-uint32_t SeedAfter(uint32_t seed, long n)
-{
-    const uint32_t saved = RandSeed;
-    RandSeed = seed;
-    for (long i = 0; i < n; ++i)
-        Random(0);
-    const uint32_t after = RandSeed;
-    RandSeed = saved;
-    return after;
 }
 
 struct Size {

@@ -1,18 +1,18 @@
-// The triangle, fan and rotation helpers of the curved and rotating effects.
+// The sweeps and the starburst, drawn through the table, and the fan the sweeps are drawn
+// through.
 
-#include "TestBitmaps.h"
+#include "ShapeChecks.h"
 
 #include "effects/sweeps/Fan.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <numbers>
 #include <vector>
 
 using namespace effects;
-using namespace effects::curves;
-using testing_helpers::Picture;
+using namespace effects::sweeps;
+using namespace testing_helpers;
 
 namespace {
 
@@ -20,22 +20,59 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 } // namespace
 
-TEST(CurvesRounding, NearestWithHalvesToEven)
+TEST(Sweeps, TinyBitmapsAndLowStepsDrawOnlyImagePixels)
 {
-    struct Case {
-        long double v;
-        int64_t expected;
-    };
-    const Case cases[] = {
-        {0.5L, 0},      {1.5L, 2},   {2.5L, 2},    {3.5L, 4},    {-0.5L, 0},
-        {-1.5L, -2},    {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3},
-        {-2.4999L, -2}, {7.0L, 7},   {-7.0L, -7},  {-0.2L, 0},   {432.666L, 433},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.v), c.expected) << double(c.v);
+    ExpectTinyBitmapsDrawOnlyImagePixels({116, 143, 144});
 }
 
-TEST(CurvesRounding, CeilDistanceIsExactOnWholeDistances)
+TEST(Sweeps, ProgressZeroShowsNothing)
+{
+    ExpectNothingAtZero({116, 143, 144});
+}
+
+TEST(Sweeps, ProgressHundredCoversEveryOutputFrame)
+{
+    ExpectEveryFrameCoveredAtHundred({116, 143, 144});
+}
+
+TEST(Sweeps, StarburstHalfWay)
+{
+    // 720 x 480 at Progress 50: X = 360, Y = 240, centre (360, 240).
+    ExpectShape(Draw(116, 720, 480, 50),
+                Union({Convex({{0, 0}, {360, 0}, {360, 240}}), // along the top, from the left
+                       Convex({{360, 240}, {720, 0}, {720, 240}}), // down the right edge
+                       Convex({{360, 480}, {360, 240}, {720, 480}}), // the bottom, from the right
+                       Convex({{360, 240}, {0, 480}, {0, 240}})}), // up the left edge
+                "starburst: four wedges from the centre turning clockwise");
+}
+
+TEST(Sweeps, SweepsTurnFromTwelveOClock)
+{
+    // The fan's radius reaches the corners, so on 720 x 480 the quarters are exact.
+    const double far = 2000;
+    struct Case {
+        int index, progress;
+        std::vector<P> shown;
+    };
+    const Case cases[] = {
+        {143, 25, {{360, 240}, {360, -far}, {far, -far}, {far, 240}}}, // top right
+        {143, 50, {{360, -far}, {far, -far}, {far, far}, {360, far}}}, // right half
+        {144, 25, {{360, 240}, {-far, 240}, {-far, -far}, {360, -far}}}, // top left
+        {144, 50, {{-far, -far}, {360, -far}, {360, far}, {-far, far}}}, // left half
+    };
+    for (const Case& c : cases) {
+        const Shown s = Draw(c.index, 720, 480, c.progress);
+        ExpectShape(s, Convex(c.shown), Describe(c.index, 720, 480, c.progress));
+        EXPECT_EQ(s.count(), 720 * 480 / (c.progress == 25 ? 4 : 2));
+    }
+    // Three quarters: all but the top-left quarter.
+    const Shown three = Draw(143, 720, 480, 75);
+    EXPECT_EQ(three.count(), 720 * 480 / 4 * 3);
+    EXPECT_FALSE(three.at(359, 239));
+    EXPECT_TRUE(three.at(359, 240));
+}
+
+TEST(Fan, CeilDistanceIsExactOnWholeDistances)
 {
     EXPECT_EQ(CeilDistance(360, 240), 433); // 432.67 rounded up
     EXPECT_EQ(CeilDistance(3, 4), 5); // exactly 5: not 6
@@ -45,43 +82,7 @@ TEST(CurvesRounding, CeilDistanceIsExactOnWholeDistances)
     EXPECT_EQ(CeilDistance(46340, 46340), 65535); // 65534.66; squares beyond 32 bits
 }
 
-TEST(CurvesRotatePoints, TurnsClockwiseOnTheScreen)
-{
-    // Quarter turn: a point to the right of the centre goes below it, one above goes right.
-    Point points[] = {{15, 20}, {5, 13}, {5, 20}};
-    RotatePoints(points, 3, 5, 20, kPi / 2);
-    EXPECT_EQ(points[0], (Point{5, 30}));
-    EXPECT_EQ(points[1], (Point{12, 20}));
-    EXPECT_EQ(points[2], (Point{5, 20}));
-
-    // Half and full turns: mirrored through the centre, then back where they started.
-    Point star[] = {{-355, 240}, {270, 180}, {360, -240}, {450, 300}};
-    Point half[] = {{-355, 240}, {270, 180}, {360, -240}, {450, 300}};
-    RotatePoints(half, 4, 360, 240, kPi);
-    EXPECT_EQ(half[0], (Point{1075, 240}));
-    EXPECT_EQ(half[1], (Point{450, 300}));
-    EXPECT_EQ(half[3], (Point{270, 180}));
-    RotatePoints(star, 4, 360, 240, 2 * kPi);
-    EXPECT_EQ(star[0], (Point{-355, 240}));
-    EXPECT_EQ(star[2], (Point{360, -240}));
-}
-
-TEST(CurvesRotatePoints, ExactHalvesInExtendedPrecisionGoToEven)
-{
-    // In extended precision cos(pi/3) is exactly 1/2 (in double it falls just below), so odd
-    // offsets land on exact halves: 1.5 -> 2, 2.5 -> 2, 3.5 -> 4, -1.5 -> -2.
-    ASSERT_EQ(std::cos(kPi / 3), 0.5L);
-    Point points[] = {{1, 0}, {3, 0}, {5, 0}, {7, 0}, {-3, 0}, {-5, 0}};
-    RotatePoints(points, 6, 0, 0, kPi / 3);
-    const int expectedX[] = {0, 2, 2, 4, -2, -2};
-    const int expectedY[] = {1, 3, 4, 6, -3, -4}; // offset x sin(pi/3) = 0.866, 2.60, 4.33 ...
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(points[i].x, expectedX[i]) << "point " << i;
-        EXPECT_EQ(points[i].y, expectedY[i]) << "point " << i;
-    }
-}
-
-TEST(CurvesFan, QuarterSweepOfAFullFrame)
+TEST(Fan, QuarterSweepOfAFullFrame)
 {
     // "Sweep clockwise" at Progress 25 on 720 x 480: centre, then 26 arc points every 3.6
     // degrees from 12 o'clock to 3 o'clock.
@@ -98,7 +99,7 @@ TEST(CurvesFan, QuarterSweepOfAFullFrame)
     }
 }
 
-TEST(CurvesFan, NoArcIsEmptyAndAFullTurnCloses)
+TEST(Fan, NoArcIsEmptyAndAFullTurnCloses)
 {
     EXPECT_TRUE(FanPoints(10, 10, 5, 0, 0, 0).empty());
     EXPECT_TRUE(FanRegion(20, 20, 10, 10, 5, 0, 0, 0).isEmpty());
@@ -109,7 +110,7 @@ TEST(CurvesFan, NoArcIsEmptyAndAFullTurnCloses)
     EXPECT_EQ(full[1], full[101]);
 }
 
-TEST(CurvesFan, RegionIsThePolygonOfCentreAndArc)
+TEST(Fan, RegionIsThePolygonOfCentreAndArc)
 {
     // One arc step from 3 o'clock (0) to 6 o'clock (pi/2): the triangle (0,0), (5,0), (0,5);
     // centres on the hypotenuse (4.5 on row 0) lie on its right side and stay out.
@@ -129,47 +130,4 @@ TEST(CurvesFan, RegionIsThePolygonOfCentreAndArc)
               "###...\n"
               "####..\n"
               "......\n");
-}
-
-TEST(CurvesTriangle, CornersInAnyOrderGiveTheSameRegion)
-{
-    const Region a = TriangleRegion(8, 6, 0, 0, 8, 0, 0, 6);
-    EXPECT_EQ(Picture(a), Picture(TriangleRegion(8, 6, 0, 6, 8, 0, 0, 0)));
-    EXPECT_EQ(a.area(), 24); // half of 8 x 6, no centre on the hypotenuse
-    EXPECT_TRUE(TriangleRegion(8, 6, 3, 3, 3, 3, 3, 3).isEmpty());
-    EXPECT_TRUE(TriangleRegion(8, 6, 0, 6, 0, 0, 0, 6).isEmpty());
-
-    Region two(8, 6);
-    AddTriangle(two, 0, 0, 8, 0, 0, 6);
-    AddTriangle(two, 8, 6, 8, 0, 0, 6);
-    EXPECT_EQ(two.area(), 48); // the two halves of the rectangle share no pixel, miss none
-}
-
-TEST(CurvesTriangle, CornerTriangleMatchesTheGeneralPolygon)
-{
-    // The shred's fast right triangles must give exactly the pixels of the polygon scan,
-    // including clipped ones, thin ones and legs of every parity.
-    struct Case {
-        int32_t left, top, across, down;
-    };
-    const Case cases[] = {
-        {0, 0, 18, 12}, {3, 2, 7, 5},  {-9, -6, 18, 12}, {15, 14, 18, 12}, {2, 2, 1, 1},
-        {2, 2, 1, 9},   {2, 2, 9, 1},  {5, 5, 0, 6},     {5, 5, 6, 0},     {-40, -30, 80, 60},
-        {1, 0, 2, 19},  {0, 1, 23, 2}, {4, 3, 13, 13},   {30, 3, 4, 4},    {-5, 3, 4, 4},
-    };
-    for (const Case& c : cases) {
-        Region fast(24, 20), general(24, 20);
-        AddCornerTriangle(fast, c.left, c.top, c.across, c.down);
-        AddTriangle(general, c.left, c.top, c.left + c.across, c.top, c.left, c.top + c.down);
-        EXPECT_EQ(Picture(fast), Picture(general))
-            << c.left << ", " << c.top << ", " << c.across << " x " << c.down;
-    }
-    // Every size of leg up to 40 x 40 at one place.
-    for (int32_t a = 0; a <= 40; ++a)
-        for (int32_t b = 0; b <= 40; ++b) {
-            Region fast(48, 48), general(48, 48);
-            AddCornerTriangle(fast, 3, 2, a, b);
-            AddTriangle(general, 3, 2, 3 + a, 2, 3, 2 + b);
-            ASSERT_EQ(Picture(fast), Picture(general)) << a << " x " << b;
-        }
 }

@@ -20,8 +20,6 @@ FrameBitmap run(int index, const FrameBitmap& start, const FrameBitmap& image, i
     return display;
 }
 
-const int kFamily[] = {14, 15, 16, 17, 31, 32, 33, 34, 128, 129, 130, 131, 132, 133, 134, 135};
-
 // Columns of row y that show the Image, as [first, last] or (-1, -1) when none.
 std::pair<int, int> imageColumns(const FrameBitmap& b, int y)
 {
@@ -37,20 +35,16 @@ std::pair<int, int> imageColumns(const FrameBitmap& b, int y)
 
 } // namespace
 
-TEST(UnrollFamily, ProgressHundredGivesTheImageAndZeroTheStartingPoint)
+TEST(Unroll, ProgressHundredGivesTheImageAndZeroTheStartingPoint)
 {
     const FrameBitmap start = Coordinates(40, 24, kOld), image = Coordinates(40, 24, kNew);
-    for (int index : kFamily) {
+    for (int index : {14, 15, 31, 32}) {
         EXPECT_EQ(run(index, start, image, 100), image) << index;
-        const FrameBitmap zero = run(index, start, image, 0);
-        if ((index >= 16 && index <= 17) || index == 33 || index == 34)
-            EXPECT_EQ(imageColumns(zero, 5).first >= 0, true) << index << ": build-up smears at 0";
-        else
-            EXPECT_EQ(zero, start) << index;
+        EXPECT_EQ(run(index, start, image, 0), start) << index;
     }
 }
 
-TEST(UnrollFamily, UnrollFromLeftAtHalfWay)
+TEST(Unroll, UnrollFromLeftAtHalfWay)
 {
     // W = 720, Progress 50: X = 360, roll w = 72. The mirrored band spans columns 359..432
     // (column 432 showing Image column 432, column 359 its column 503); the in-place copy
@@ -76,7 +70,7 @@ TEST(UnrollFamily, UnrollFromLeftAtHalfWay)
     EXPECT_EQ(Salt(band.pixel(433, 0)), kOld);
 }
 
-TEST(UnrollFamily, RollWidthGrowsHoldsAndShrinks)
+TEST(Unroll, RollWidthGrowsHoldsAndShrinks)
 {
     // W = 720: w = 36 at Progress 10 (X = 72), 36 at 90 (X = 648); the roll ends at X + w.
     const FrameBitmap start = Coordinates(720, 4, kOld), image = Coordinates(720, 4, kNew);
@@ -86,7 +80,7 @@ TEST(UnrollFamily, RollWidthGrowsHoldsAndShrinks)
     EXPECT_EQ(imageColumns(run(15, start, image, 10), 1), std::make_pair(720 - 72 - 36 - 1, 719));
 }
 
-TEST(UnrollFamily, MirroredCopyCutsTheSourceToTheImage)
+TEST(Unroll, MirroredCopyCutsTheSourceToTheImage)
 {
     // Q reaches 4 columns past the right edge: only the 4 inside columns are spread over D.
     const FrameBitmap image = Coordinates(12, 1, kNew);
@@ -98,70 +92,4 @@ TEST(UnrollFamily, MirroredCopyCutsTheSourceToTheImage)
         EXPECT_EQ(CoordX(out.pixel(x, 0)), expected[x - 1]) << x;
     EXPECT_EQ(Salt(out.pixel(0, 0)), kOld);
     EXPECT_EQ(Salt(out.pixel(9, 0)), kOld);
-}
-
-TEST(UnrollFamily, BuildUpSmearsNineColumnsAtTheStart)
-{
-    // W = 720, Step 10: S = 80, band 720 div 80 = 9 columns smeared over the whole width.
-    const FrameBitmap start = Coordinates(720, 4, kOld), image = Coordinates(720, 4, kNew);
-    const FrameBitmap out = run(16, start, image, 0);
-    for (int x = 0; x < 720; ++x)
-        ASSERT_EQ(CoordX(out.pixel(x, 0)), (2 * x + 1) * 9 / 1440) << x;
-    // Half way: left half in place, the 9 columns right of the edge over the right half.
-    const FrameBitmap half = run(16, start, image, 50);
-    for (int x = 0; x < 360; ++x)
-        ASSERT_EQ(half.pixel(x, 1), image.pixel(x, 1));
-    for (int x = 360; x < 720; ++x)
-        ASSERT_EQ(CoordX(half.pixel(x, 1)), 360 + (2 * (x - 360) + 1) * 9 / 720) << x;
-}
-
-TEST(UnrollFamily, EntriesSharingANameBuildUpVertically)
-{
-    // 33 and 34 carry the names of 18 and 25 but build up downwards and upwards.
-    const FrameBitmap start = Coordinates(30, 90, kOld), image = Coordinates(30, 90, kNew);
-    const FrameBitmap down = run(33, start, image, 50);
-    for (int y = 0; y < 45; ++y)
-        ASSERT_EQ(down.pixel(7, y), image.pixel(7, y));
-    const int band = 90 / 30; // S = MulDiv(90, 10, 90) = 10; H div S = 9 ... portrait
-    (void)band;
-    for (int y = 45; y < 90; ++y) {
-        ASSERT_GE(CoordY(down.pixel(7, y)), 45);
-        ASSERT_LT(CoordY(down.pixel(7, y)), 45 + 90 / 10);
-    }
-    const FrameBitmap up = run(34, start, image, 50);
-    for (int y = 45; y < 90; ++y)
-        ASSERT_EQ(up.pixel(7, y), image.pixel(7, y));
-    for (int y = 0; y < 45; ++y)
-        ASSERT_GE(CoordY(up.pixel(7, y)), 45 - 9);
-}
-
-TEST(UnrollFamily, PushMovesTheDisplayAndBringsTheImage)
-{
-    const FrameBitmap start = Coordinates(40, 4, kOld), image = Coordinates(40, 4, kNew);
-    // Push right at 25 (X = 10): Image columns 30..39 at the left, the old picture moved
-    // right by 10.
-    const FrameBitmap pushed = run(128, start, image, 25);
-    for (int x = 0; x < 40; ++x)
-        ASSERT_EQ(pushed.pixel(x, 2), x < 10 ? image.pixel(x + 30, 2) : start.pixel(x - 10, 2))
-            << x;
-    // Push and squeeze right at 50: the whole old picture squeezed into the right half.
-    const FrameBitmap squeezed = run(130, start, image, 50);
-    for (int x = 20; x < 40; ++x)
-        ASSERT_EQ(squeezed.pixel(x, 2), start.pixel((2 * (x - 20) + 1) * 40 / 40, 2)) << x;
-    // Push up at 50 on a 4-row picture: Y = 2.
-    const FrameBitmap up = run(133, start, image, 50);
-    EXPECT_EQ(up.pixel(5, 0), start.pixel(5, 2));
-    EXPECT_EQ(up.pixel(5, 2), image.pixel(5, 0));
-}
-
-TEST(UnrollFamily, PushCompoundsWhenCalledOnItsOwnResult)
-{
-    // The conversion calls on the previous frame: the old picture moves again each call.
-    const FrameBitmap start = Coordinates(40, 2, kOld), image = Coordinates(40, 2, kNew);
-    FrameBitmap display = start;
-    const Rect r{0, 0, 40, 2};
-    EffectTable[128].Proc(display, image, r, 10, 10); // X = 4
-    EffectTable[128].Proc(display, image, r, 10, 20); // X = 8: old picture now 12 to the right
-    EXPECT_EQ(display.pixel(20, 0), start.pixel(8, 0));
-    EXPECT_EQ(display.pixel(0, 0), image.pixel(32, 0));
 }
