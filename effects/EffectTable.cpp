@@ -99,7 +99,7 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Bars top then bottom", bars::BarsTopThenBottom}, // 73
     {"Bars bottom then top", bars::BarsBottomThenTop}, // 74
     {"Bars from top and bottom", bars::BarsFromTopAndBottom}, // 75
-    {"Unven shred from bottom", shreds::UnvenShredFromBottom}, // 76
+    {"Unven shred from bottom", shreds::UnevenShredFromBottom}, // 76
     {"Uneven shred from top", shreds::UnevenShredFromTop}, // 77
     {"Uneven shred from horizon", shreds::UnevenShredFromHorizon}, // 78
     {"Uneven shred in to horizon", shreds::UnevenShredInToHorizon}, // 79
@@ -166,8 +166,8 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Push and squeeze left", push::PushAndSqueezeLeft}, // 131
     {"Push down", push::PushDown}, // 132
     {"Push up", push::PushUp}, // 133
-    {"Push and sqeeze down", push::PushAndSqeezeDown}, // 134
-    {"Push and sqeeze up", push::PushAndSqeezeUp}, // 135
+    {"Push and sqeeze down", push::PushAndSqueezeDown}, // 134
+    {"Push and sqeeze up", push::PushAndSqueezeUp}, // 135
     {"Blind vertically", blinds::BlindVertically}, // 136
     {"Blind horizontally", blinds::BlindHorizontally}, // 137
     {"Uneven blind from left", blinds::UnevenBlindFromLeft}, // 138
@@ -178,13 +178,13 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Sweep clockwise", sweeps::SweepClockwise}, // 143
     {"Sweep anticlockwise", sweeps::SweepAnticlockwise}, // 144
     {"Rectangles apear from left and disapear to right",
-     rectangles::RectanglesApearFromLeftAndDisapearToRight}, // 145
+     rectangles::RectanglesAppearFromLeftAndDisappearToRight}, // 145
     {"Rectangles apear from right and disapear to left",
-     rectangles::RectanglesApearFromRightAndDisapearToLeft}, // 146
+     rectangles::RectanglesAppearFromRightAndDisappearToLeft}, // 146
     {"Rectangles apear from up and disapear to bottom",
-     rectangles::RectanglesApearFromUpAndDisapearToBottom}, // 147
+     rectangles::RectanglesAppearFromUpAndDisappearToBottom}, // 147
     {"Rectangles apear from bottom and disapear to up",
-     rectangles::RectanglesApearFromBottomAndDisapearToUp}, // 148
+     rectangles::RectanglesAppearFromBottomAndDisappearToUp}, // 148
     {"Rotational rectangle", rotations::RotationalRectangle}, // 149
     {"Rotational star", rotations::RotationalStar}, // 150
 };

@@ -65,7 +65,7 @@ void PushUp(EFFECT_PARAMS)
 }
 
 // 134 "Push and sqeeze down"
-void PushAndSqeezeDown(EFFECT_PARAMS)
+void PushAndSqueezeDown(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     const int32_t W = e.W, H = e.H, Y = e.Y;
@@ -73,7 +73,7 @@ void PushAndSqeezeDown(EFFECT_PARAMS)
 }
 
 // 135 "Push and sqeeze up"
-void PushAndSqeezeUp(EFFECT_PARAMS)
+void PushAndSqueezeUp(EFFECT_PARAMS)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     const int32_t W = e.W, H = e.H, Y = e.Y;

@@ -12,7 +12,7 @@ void PushAndSqueezeRight(EFFECT_PARAMS); // 130 "Push and squeeze right"
 void PushAndSqueezeLeft(EFFECT_PARAMS); // 131 "Push and squeeze left"
 void PushDown(EFFECT_PARAMS); // 132 "Push down"
 void PushUp(EFFECT_PARAMS); // 133 "Push up"
-void PushAndSqeezeDown(EFFECT_PARAMS); // 134 "Push and sqeeze down"
-void PushAndSqeezeUp(EFFECT_PARAMS); // 135 "Push and sqeeze up"
+void PushAndSqueezeDown(EFFECT_PARAMS); // 134 "Push and sqeeze down"
+void PushAndSqueezeUp(EFFECT_PARAMS); // 135 "Push and sqeeze up"
 
 } // namespace effects::push

@@ -41,23 +41,23 @@ void drawPattern(FrameBitmap& display, const FrameBitmap& image, const Rect& r, 
 } // namespace
 
 // Bands across, slats of "Uneven blind from left" / "from right".
-void RectanglesApearFromLeftAndDisapearToRight(EFFECT_PARAMS)
+void RectanglesAppearFromLeftAndDisappearToRight(EFFECT_PARAMS)
 {
     drawPattern(display, image, r, step, progress, true, true);
 }
 
-void RectanglesApearFromRightAndDisapearToLeft(EFFECT_PARAMS)
+void RectanglesAppearFromRightAndDisappearToLeft(EFFECT_PARAMS)
 {
     drawPattern(display, image, r, step, progress, true, false);
 }
 
 // Bands down, slats of "Uneven blind from top" / "from bottom".
-void RectanglesApearFromUpAndDisapearToBottom(EFFECT_PARAMS)
+void RectanglesAppearFromUpAndDisappearToBottom(EFFECT_PARAMS)
 {
     drawPattern(display, image, r, step, progress, false, true);
 }
 
-void RectanglesApearFromBottomAndDisapearToUp(EFFECT_PARAMS)
+void RectanglesAppearFromBottomAndDisappearToUp(EFFECT_PARAMS)
 {
     drawPattern(display, image, r, step, progress, false, false);
 }

@@ -7,13 +7,13 @@
 namespace effects::rectangles {
 
 void RandomSquaresAppear(EFFECT_PARAMS); // 127 "Random squares appear"
-void RectanglesApearFromLeftAndDisapearToRight(
+void RectanglesAppearFromLeftAndDisappearToRight(
     EFFECT_PARAMS); // 145 "Rectangles apear from left and disapear to right"
-void RectanglesApearFromRightAndDisapearToLeft(
+void RectanglesAppearFromRightAndDisappearToLeft(
     EFFECT_PARAMS); // 146 "Rectangles apear from right and disapear to left"
-void RectanglesApearFromUpAndDisapearToBottom(
+void RectanglesAppearFromUpAndDisappearToBottom(
     EFFECT_PARAMS); // 147 "Rectangles apear from up and disapear to bottom"
-void RectanglesApearFromBottomAndDisapearToUp(
+void RectanglesAppearFromBottomAndDisappearToUp(
     EFFECT_PARAMS); // 148 "Rectangles apear from bottom and disapear to up"
 
 } // namespace effects::rectangles
