@@ -22,22 +22,22 @@ int32_t drawJitter(uint32_t c)
 // 5 + across mod 5 thick so that the last one reaches the far edge. add(a0, a1, c0, c1)
 // adds the rectangle [a0, a1) along by [c0, c1) across (corners in any order).
 template <typename AddRect>
-void addShreds(int32_t reach, int32_t along, int32_t across, int mode, AddRect add)
+void addShreds(int32_t reach, int32_t along, int32_t across, ShredMode mode, AddRect add)
 {
     const uint32_t c = reach < along ? uint32_t(along / 7) : 0u;
     const int32_t thickness = 5 + across % 5;
     for (int32_t t = 0; t < across; t += 5) {
         const int32_t b = t + thickness;
-        if (mode == 1) {
+        if (mode == ShredMode::FromEnd) {
             add(along - reach + drawJitter(c), along, t, b);
-        } else if (mode == 2) {
+        } else if (mode == ShredMode::FromStart) {
             add(0, reach + drawJitter(c), t, b);
-        } else if (mode == 3) {
+        } else if (mode == ShredMode::OutFromMiddle) {
             const int32_t j1 = drawJitter(c);
             const int32_t j2 = drawJitter(c);
             add(h(along - reach + j1), h(along), t, b);
             add(h(along), h(along + reach + j2), t, b);
-        } else {
+        } else { // InToMiddle
             const int32_t j1 = drawJitter(c);
             const int32_t j2 = drawJitter(c);
             add(along - h(reach + j1), along, t, b);
@@ -81,16 +81,18 @@ void addStrips(Region& region, const std::vector<Strip>& strips, int32_t height)
 
 } // namespace
 
-Region ShredRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int hMode, int vMode)
+Region ShredRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, ShredMode horizontal,
+                   ShredMode vertical)
 {
     Region region(width, height);
-    if (hMode != 0)
-        addShreds(xp, width, height, hMode, [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
-            region.addRect(x0, y0, x1, y1);
-        });
-    if (vMode != 0) {
+    if (horizontal != ShredMode::None)
+        addShreds(xp, width, height, horizontal,
+                  [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+                      region.addRect(x0, y0, x1, y1);
+                  });
+    if (vertical != ShredMode::None) {
         std::vector<Strip> strips;
-        addShreds(yp, height, width, vMode, [&](int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
+        addShreds(yp, height, width, vertical, [&](int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
             strips.push_back({x0, x1, std::min(y0, y1), std::max(y0, y1)});
         });
         addStrips(region, strips, height);

@@ -124,19 +124,20 @@ void addColumnBands(Region& region, const Speckles& sp, const std::vector<uint64
 
 // The squares are laid out from per-band masks, row by row, rather than added one by one:
 // the same pixels, without thousands of tiny overlapping rectangles for the region to merge.
-Region SpeckleRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, int hMode, int vMode)
+Region SpeckleRegion(int32_t xp, int32_t yp, int32_t width, int32_t height, SpeckleMode horizontal,
+                     SpeckleMode vertical)
 {
     Region region(width, height);
-    if (hMode != 0) {
-        const Speckles sp(xp, width, height, hMode == 1);
+    if (horizontal != SpeckleMode::None) {
+        const Speckles sp(xp, width, height, horizontal == SpeckleMode::FromEnd);
         const std::vector<uint64_t> masks = drawSquares(sp);
         addSolid(sp, [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
             region.addRect(x0, y0, x1, y1);
         });
         addRowBands(region, sp, masks);
     }
-    if (vMode != 0) {
-        const Speckles sp(yp, height, width, vMode == 1);
+    if (vertical != SpeckleMode::None) {
+        const Speckles sp(yp, height, width, vertical == SpeckleMode::FromEnd);
         const std::vector<uint64_t> masks = drawSquares(sp);
         addSolid(sp, [&](int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
             region.addRect(x0, y0, x1, y1);

@@ -7,44 +7,121 @@
 namespace effects::shreds {
 namespace {
 
-// Which reaches an effect passes to the region builder.
-enum class Reach { X, Y, Both };
+// How the horizontal bands (growing across, reaching X) and the vertical bands (growing down,
+// reaching Y) of one effect grow.
+struct ShredPattern {
+    ShredMode horizontal = ShredMode::None;
+    ShredMode vertical = ShredMode::None;
+};
 
 // Draws the Image through the shred region for this progress.
 void drawShreds(FrameBitmap& display, const FrameBitmap& image, const Rect& r, int step,
-                int progress, Reach reach, int hMode, int vMode)
+                int progress, const ShredPattern& p)
 {
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
-    const int32_t xp = reach == Reach::Y ? 0 : e.X;
-    const int32_t yp = reach == Reach::X ? 0 : e.Y;
-    ClipAndDraw(display, image, ShredRegion(xp, yp, e.W, e.H, hMode, vMode));
+    ClipAndDraw(display, image, ShredRegion(e.X, e.Y, e.W, e.H, p.horizontal, p.vertical));
 }
 
 } // namespace
 
-#define SHRED_EFFECT(name, reach, hMode, vMode)                                                    \
-    void name(EFFECT_PARAMS)                                                                       \
-    {                                                                                              \
-        drawShreds(display, image, r, step, progress, Reach::reach, hMode, vMode);                 \
-    }
+void UnevenShredFromRight(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.horizontal = ShredMode::FromEnd});
+}
 
-SHRED_EFFECT(UnevenShredFromRight, X, 1, 0)
-SHRED_EFFECT(UnevenShredFromLeft, X, 2, 0)
-SHRED_EFFECT(UnevenShredOutFromMiddleHoriz, X, 3, 0)
-SHRED_EFFECT(UnevenShredInToMiddleHoriz, X, 4, 0)
-SHRED_EFFECT(UnevenShredFromBottom, Y, 0, 1)
-SHRED_EFFECT(UnevenShredFromTop, Y, 0, 2)
-SHRED_EFFECT(UnevenShredFromHorizon, Y, 0, 3)
-SHRED_EFFECT(UnevenShredInToHorizon, Y, 0, 4)
-SHRED_EFFECT(UnevenShredFromBottomAndRight, Both, 1, 1)
-SHRED_EFFECT(UnevenShredFromTopAndRight, Both, 1, 2)
-SHRED_EFFECT(UnevenShredFromBottomAndLeft, Both, 2, 1)
-SHRED_EFFECT(UnevenShredFromTopAndLeft, Both, 2, 2)
-SHRED_EFFECT(UnevenShredFromHorizAndRight, Both, 1, 3)
-SHRED_EFFECT(UnevenShredFromHorizAndLeft, Both, 2, 3)
-SHRED_EFFECT(UnevenShredFromBottomAndVertMiddle, Both, 3, 1)
-SHRED_EFFECT(UnevenShredFromTopAndVertMiddle, Both, 3, 2)
-SHRED_EFFECT(UnevenShredFromCentre, Both, 3, 3)
-SHRED_EFFECT(UnevenShredToCentre, Both, 4, 4)
+void UnevenShredFromLeft(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.horizontal = ShredMode::FromStart});
+}
+
+void UnevenShredOutFromMiddleHoriz(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.horizontal = ShredMode::OutFromMiddle});
+}
+
+void UnevenShredInToMiddleHoriz(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.horizontal = ShredMode::InToMiddle});
+}
+
+void UnevenShredFromBottom(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.vertical = ShredMode::FromEnd});
+}
+
+void UnevenShredFromTop(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.vertical = ShredMode::FromStart});
+}
+
+void UnevenShredFromHorizon(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.vertical = ShredMode::OutFromMiddle});
+}
+
+void UnevenShredInToHorizon(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress, {.vertical = ShredMode::InToMiddle});
+}
+
+void UnevenShredFromBottomAndRight(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromEnd, .vertical = ShredMode::FromEnd});
+}
+
+void UnevenShredFromTopAndRight(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromEnd, .vertical = ShredMode::FromStart});
+}
+
+void UnevenShredFromBottomAndLeft(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromStart, .vertical = ShredMode::FromEnd});
+}
+
+void UnevenShredFromTopAndLeft(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromStart, .vertical = ShredMode::FromStart});
+}
+
+void UnevenShredFromHorizAndRight(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromEnd, .vertical = ShredMode::OutFromMiddle});
+}
+
+void UnevenShredFromHorizAndLeft(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::FromStart, .vertical = ShredMode::OutFromMiddle});
+}
+
+void UnevenShredFromBottomAndVertMiddle(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::OutFromMiddle, .vertical = ShredMode::FromEnd});
+}
+
+void UnevenShredFromTopAndVertMiddle(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::OutFromMiddle, .vertical = ShredMode::FromStart});
+}
+
+void UnevenShredFromCentre(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::OutFromMiddle, .vertical = ShredMode::OutFromMiddle});
+}
+
+void UnevenShredToCentre(EFFECT_PARAMS)
+{
+    drawShreds(display, image, r, step, progress,
+               {.horizontal = ShredMode::InToMiddle, .vertical = ShredMode::InToMiddle});
+}
 
 } // namespace effects::shreds

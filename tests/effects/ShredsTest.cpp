@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using namespace effects;
+using effects::shreds::ShredMode;
 using effects::shreds::ShredRegion;
+using effects::shreds::SpeckleMode;
 using effects::shreds::SpeckleRegion;
 using testing_helpers::Numbered;
 using testing_helpers::SeedAfter;
@@ -67,22 +70,22 @@ long Half(long v)
 }
 
 // Shred bands drawn directly from the definition: h-bands stacked down, v-bands across.
-Mask ReferenceShred(int xp, int yp, int w, int h, int hMode, int vMode)
+Mask ReferenceShred(int xp, int yp, int w, int h, ShredMode hMode, ShredMode vMode)
 {
     Mask mask(w, h);
-    if (hMode != 0) {
+    if (hMode != ShredMode::None) {
         const uint32_t c = xp < w ? uint32_t(w / 7) : 0;
         for (int t = 0; t < h; t += 5) {
             const int b = t + 5 + h % 5;
-            if (hMode == 1) {
+            if (hMode == ShredMode::FromEnd) {
                 int r1 = Draw(c), r2 = Draw(c);
                 mask.fill(w - xp + r1 - r2, t, w, b);
-            } else if (hMode == 2) {
+            } else if (hMode == ShredMode::FromStart) {
                 int r1 = Draw(c), r2 = Draw(c);
                 mask.fill(0, t, xp + r1 - r2, b);
             } else {
                 int r1 = Draw(c), r2 = Draw(c), r3 = Draw(c), r4 = Draw(c);
-                if (hMode == 3) {
+                if (hMode == ShredMode::OutFromMiddle) {
                     mask.fill(Half(w - xp + r1 - r2), t, Half(w), b);
                     mask.fill(Half(w), t, Half(w + xp + r3 - r4), b);
                 } else {
@@ -92,19 +95,19 @@ Mask ReferenceShred(int xp, int yp, int w, int h, int hMode, int vMode)
             }
         }
     }
-    if (vMode != 0) {
+    if (vMode != ShredMode::None) {
         const uint32_t c = yp < h ? uint32_t(h / 7) : 0;
         for (int l = 0; l < w; l += 5) {
             const int r = l + 5 + w % 5;
-            if (vMode == 1) {
+            if (vMode == ShredMode::FromEnd) {
                 int r1 = Draw(c), r2 = Draw(c);
                 mask.fill(l, h - yp + r1 - r2, r, h);
-            } else if (vMode == 2) {
+            } else if (vMode == ShredMode::FromStart) {
                 int r1 = Draw(c), r2 = Draw(c);
                 mask.fill(l, 0, r, yp + r1 - r2);
             } else {
                 int r1 = Draw(c), r2 = Draw(c), r3 = Draw(c), r4 = Draw(c);
-                if (vMode == 3) {
+                if (vMode == ShredMode::OutFromMiddle) {
                     mask.fill(l, Half(h - yp + r1 - r2), r, Half(h));
                     mask.fill(l, Half(h), r, Half(h + yp + r3 - r4));
                 } else {
@@ -118,7 +121,7 @@ Mask ReferenceShred(int xp, int yp, int w, int h, int hMode, int vMode)
 }
 
 // Speckle bands drawn directly from the definition, each band with its own solid part.
-Mask ReferenceSpeckle(int xp, int yp, int w, int h, int hMode, int vMode)
+Mask ReferenceSpeckle(int xp, int yp, int w, int h, SpeckleMode hMode, SpeckleMode vMode)
 {
     Mask mask(w, h);
     auto sizes = [](int reach, int along, int& s, int& n, int& m) {
@@ -129,34 +132,34 @@ Mask ReferenceSpeckle(int xp, int yp, int w, int h, int hMode, int vMode)
     };
     auto shown = [](int k, int m, int draw) { return k <= m ? draw <= 1 : draw == 0; };
     int s, n, m;
-    if (hMode != 0) {
+    if (hMode != SpeckleMode::None) {
         sizes(xp, w, s, n, m);
         for (int t = 0; t < h; t += s / 2) {
-            if (hMode == 1)
+            if (hMode == SpeckleMode::FromEnd)
                 mask.fill(w - xp, t, w, t + s);
             else
                 mask.fill(0, t, xp, t + s);
             for (int k = n; k >= 1; --k) {
                 if (!shown(k, m, Draw(uint32_t(k))))
                     continue;
-                if (hMode == 1)
+                if (hMode == SpeckleMode::FromEnd)
                     mask.fill(w - xp - k * s, t, w - xp - (k - 1) * s, t + s);
                 else
                     mask.fill(xp + (k - 1) * s, t, xp + k * s, t + s);
             }
         }
     }
-    if (vMode != 0) {
+    if (vMode != SpeckleMode::None) {
         sizes(yp, h, s, n, m);
         for (int l = 0; l < w; l += s / 2) {
-            if (vMode == 1)
+            if (vMode == SpeckleMode::FromEnd)
                 mask.fill(l, h - yp, l + s, h);
             else
                 mask.fill(l, 0, l + s, yp);
             for (int k = n; k >= 1; --k) {
                 if (!shown(k, m, Draw(uint32_t(k))))
                     continue;
-                if (vMode == 1)
+                if (vMode == SpeckleMode::FromEnd)
                     mask.fill(l, h - yp - k * s, l + s, h - yp - (k - 1) * s);
                 else
                     mask.fill(l, yp + (k - 1) * s, l + s, yp + k * s);
@@ -174,25 +177,34 @@ struct Size {
 const Size kSizes[] = {{1, 1}, {2, 3}, {7, 1}, {23, 17}, {61, 47}, {352, 240}, {720, 576}};
 const uint32_t kSeeds[] = {1u, 0x9e3779b9u};
 
+// Every mode on each axis, each middle mode with both side modes and with itself.
+const std::pair<ShredMode, ShredMode> kShredModes[] = {
+    {ShredMode::FromEnd, ShredMode::InToMiddle},
+    {ShredMode::FromStart, ShredMode::InToMiddle},
+    {ShredMode::OutFromMiddle, ShredMode::OutFromMiddle},
+    {ShredMode::InToMiddle, ShredMode::FromStart},
+    {ShredMode::InToMiddle, ShredMode::FromEnd},
+};
+
 } // namespace
 
 TEST(ShredRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 {
     for (const Size& sz : kSizes)
-        for (int mode = 1; mode <= 5; ++mode) // 5 behaves as 4
+        for (const auto& [hMode, vMode] : kShredModes)
             // A reach of 10 on 720 lets middle bands jitter across the middle line, their
             // corners then swapped (columns 360 to 404 for the left part).
             for (int reach : {0, std::min(10, sz.w), sz.w / 3, sz.w - 1, sz.w}) {
                 for (uint32_t seed : kSeeds) {
-                    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " mode "
-                                 + std::to_string(mode) + " reach " + std::to_string(reach));
+                    SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " modes "
+                                 + std::to_string(int(hMode)) + ", " + std::to_string(int(vMode))
+                                 + " reach " + std::to_string(reach));
                     const int yReach = reach * sz.h / std::max(sz.w, 1);
-                    const int vMode = 6 - mode;
                     RandSeed = seed;
-                    const Mask expected = ReferenceShred(reach, yReach, sz.w, sz.h, mode, vMode);
+                    const Mask expected = ReferenceShred(reach, yReach, sz.w, sz.h, hMode, vMode);
                     const uint32_t expectedSeed = RandSeed;
                     RandSeed = seed;
-                    const Region got = ShredRegion(reach, yReach, sz.w, sz.h, mode, vMode);
+                    const Region got = ShredRegion(reach, yReach, sz.w, sz.h, hMode, vMode);
                     EXPECT_EQ(RandSeed, expectedSeed);
                     EXPECT_EQ(FirstDifference(got, expected), "");
                 }
@@ -202,16 +214,21 @@ TEST(ShredRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 TEST(ShredRegion, DrawsTwoOrFourTimesPerBandEvenWithoutJitter)
 {
     struct Case {
-        int w, h, xp, yp, hMode, vMode;
+        int w, h, xp, yp;
+        ShredMode hMode, vMode;
         long draws;
     };
     const Case cases[] = {
-        {720, 480, 360, 0, 1, 0, 2 * 96}, // c = 102
-        {720, 480, 720, 0, 1, 0, 2 * 96}, // reach complete: c = 0, still drawn
-        {720, 576, 0, 576, 0, 3, 4 * 144}, // vertical bands only
-        {720, 576, 100, 80, 4, 2, 4 * 116 + 2 * 144},
-        {6, 4, 3, 2, 2, 1, 2 * 1 + 2 * 2}, // c = 0 for both: Random(0) still advances
-        {10, 10, 5, 0, 1, 0, 2 * 2}, // c = 1: every draw is 0
+        {720, 480, 360, 0, ShredMode::FromEnd, ShredMode::None, 2 * 96}, // c = 102
+        // Reach complete: c = 0, still drawn.
+        {720, 480, 720, 0, ShredMode::FromEnd, ShredMode::None, 2 * 96},
+        // Vertical bands only.
+        {720, 576, 0, 576, ShredMode::None, ShredMode::OutFromMiddle, 4 * 144},
+        {720, 576, 100, 80, ShredMode::InToMiddle, ShredMode::FromStart, 4 * 116 + 2 * 144},
+        // c = 0 for both: Random(0) still advances.
+        {6, 4, 3, 2, ShredMode::FromStart, ShredMode::FromEnd, 2 * 1 + 2 * 2},
+        // c = 1: every draw is 0.
+        {10, 10, 5, 0, ShredMode::FromEnd, ShredMode::None, 2 * 2},
     };
     for (const Case& c : cases) {
         RandSeed = 4242;
@@ -224,22 +241,24 @@ TEST(ShredRegion, JitterZeroGivesStraightEdge)
 {
     // 10 wide: c = 10 div 7 = 1, so r1 = r2 = 0 and every band stops exactly at the reach.
     RandSeed = 77;
-    EXPECT_EQ(testing_helpers::Picture(ShredRegion(4, 0, 10, 6, 1, 0)),
-              "......####\n"
-              "......####\n"
-              "......####\n"
-              "......####\n"
-              "......####\n"
-              "......####\n");
+    EXPECT_EQ(
+        testing_helpers::Picture(ShredRegion(4, 0, 10, 6, ShredMode::FromEnd, ShredMode::None)),
+        "......####\n"
+        "......####\n"
+        "......####\n"
+        "......####\n"
+        "......####\n"
+        "......####\n");
     RandSeed = 77;
-    EXPECT_EQ(testing_helpers::Picture(ShredRegion(0, 4, 6, 7, 0, 4)),
-              "######\n"
-              "######\n"
-              "......\n"
-              "......\n"
-              "......\n"
-              "######\n"
-              "######\n");
+    EXPECT_EQ(
+        testing_helpers::Picture(ShredRegion(0, 4, 6, 7, ShredMode::None, ShredMode::InToMiddle)),
+        "######\n"
+        "######\n"
+        "......\n"
+        "......\n"
+        "......\n"
+        "######\n"
+        "######\n");
 }
 
 TEST(ShredRegion, FromRightHalfwayScattersEdgesAroundTheMiddle)
@@ -247,7 +266,7 @@ TEST(ShredRegion, FromRightHalfwayScattersEdgesAroundTheMiddle)
     // 720 x 480 at Progress 50: c = 102, 96 bands of 5 rows, each row one span to the right
     // edge, starting between columns 259 and 461, and not all at the same column.
     RandSeed = 2024;
-    const Region region = ShredRegion(360, 0, 720, 480, 1, 0);
+    const Region region = ShredRegion(360, 0, 720, 480, ShredMode::FromEnd, ShredMode::None);
     int lowest = 720, highest = 0;
     for (int band = 0; band < 96; ++band) {
         const auto firstRow = region.rowSpans(band * 5);
@@ -271,12 +290,13 @@ TEST(SpeckleRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 {
     const Size sizes[] = {{1, 1}, {2, 3}, {7, 1}, {61, 47}, {240, 180}, {720, 576}, {2000, 40}};
     for (const Size& sz : sizes)
-        for (int mode = 1; mode <= 2; ++mode)
+        for (SpeckleMode mode : {SpeckleMode::FromEnd, SpeckleMode::FromStart})
             for (int reach : {0, sz.w / 4, sz.w - 1, sz.w}) {
                 SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " mode "
-                             + std::to_string(mode) + " reach " + std::to_string(reach));
+                             + std::to_string(int(mode)) + " reach " + std::to_string(reach));
                 const int yReach = reach * sz.h / sz.w;
-                for (auto [hMode, vMode] : {std::pair{mode, 0}, std::pair{0, mode}}) {
+                for (auto [hMode, vMode] :
+                     {std::pair{mode, SpeckleMode::None}, std::pair{SpeckleMode::None, mode}}) {
                     RandSeed = kSeeds[1];
                     const Mask expected = ReferenceSpeckle(reach, yReach, sz.w, sz.h, hMode, vMode);
                     const uint32_t expectedSeed = RandSeed;
@@ -291,14 +311,19 @@ TEST(SpeckleRegion, MatchesEveryModeAndLeavesGeneratorAfterItsDraws)
 TEST(SpeckleRegion, DrawsNPerBandWhateverIsShown)
 {
     struct Case {
-        int w, h, xp, yp, hMode, vMode;
+        int w, h, xp, yp;
+        SpeckleMode hMode, vMode;
         long draws;
     };
     const Case cases[] = {
-        {720, 480, 360, 240, 1, 0, 24L * 480}, // g 72, s 3, n 24, bands every row
-        {720, 480, 360, 240, 0, 2, 24L * 720}, // g 48, s 2, n 24
-        {2000, 100, 1000, 50, 2, 0, 20L * 20}, // g 200, s 10, n 20, bands every 5 rows
-        {720, 480, 720, 480, 1, 1, 0}, // complete: g 0, n 0
+        // g 72, s 3, n 24, bands every row.
+        {720, 480, 360, 240, SpeckleMode::FromEnd, SpeckleMode::None, 24L * 480},
+        // g 48, s 2, n 24.
+        {720, 480, 360, 240, SpeckleMode::None, SpeckleMode::FromStart, 24L * 720},
+        // g 200, s 10, n 20, bands every 5 rows.
+        {2000, 100, 1000, 50, SpeckleMode::FromStart, SpeckleMode::None, 20L * 20},
+        // Complete: g 0, n 0.
+        {720, 480, 720, 480, SpeckleMode::FromEnd, SpeckleMode::FromEnd, 0},
     };
     for (const Case& c : cases) {
         RandSeed = 99;
@@ -313,7 +338,7 @@ TEST(SpeckleRegion, StartShowsOnlySquaresNearTheEdge)
     // zone, and the two nearest positions (k = 1, 2: draws of Random(1), Random(2) are at
     // most 1) in every band, so columns 714 to 719 are covered on every row.
     RandSeed = 5;
-    const Region region = SpeckleRegion(0, 0, 720, 480, 1, 0);
+    const Region region = SpeckleRegion(0, 0, 720, 480, SpeckleMode::FromEnd, SpeckleMode::None);
     for (int y = 0; y < 480; ++y) {
         const auto& spans = region.rowSpans(y);
         ASSERT_FALSE(spans.empty());
@@ -324,23 +349,54 @@ TEST(SpeckleRegion, StartShowsOnlySquaresNearTheEdge)
     EXPECT_LT(region.area(), 480 * 72);
 }
 
-// Which builder and arguments each member passes, as the effects table fixes them.
+namespace {
+
+// The mask a member's region builder gives for the reaches xp, yp on a w x h bitmap.
+using Reference = std::function<Mask(int xp, int yp, int w, int h)>;
+
+Reference Shred(ShredMode hMode, ShredMode vMode)
+{
+    return [=](int xp, int yp, int w, int h) { return ReferenceShred(xp, yp, w, h, hMode, vMode); };
+}
+
+Reference Speckle(SpeckleMode hMode, SpeckleMode vMode)
+{
+    return
+        [=](int xp, int yp, int w, int h) { return ReferenceSpeckle(xp, yp, w, h, hMode, vMode); };
+}
+
+} // namespace
+
+// Which builder and modes each member passes, as the effects table fixes them; every member
+// passes both reaches, X and Y, and a direction without bands ignores its own.
 struct RaggedCase {
     int index;
-    bool speckle;
-    bool passX, passY;
-    int hMode, vMode;
+    Reference reference;
 };
 
 const RaggedCase kRagged[] = {
-    {65, false, true, false, 1, 0}, {66, false, true, false, 2, 0}, {67, false, true, false, 3, 0},
-    {68, false, true, false, 4, 0}, {76, false, false, true, 0, 1}, {77, false, false, true, 0, 2},
-    {78, false, false, true, 0, 3}, {79, false, false, true, 0, 4}, {100, false, true, true, 1, 1},
-    {101, false, true, true, 1, 2}, {102, false, true, true, 2, 1}, {103, false, true, true, 2, 2},
-    {104, false, true, true, 1, 3}, {105, false, true, true, 2, 3}, {106, false, true, true, 3, 1},
-    {107, false, true, true, 3, 2}, {108, false, true, true, 3, 3}, {109, false, true, true, 4, 4},
-    {123, true, true, true, 1, 0},  {124, true, true, true, 2, 0},  {125, true, true, true, 0, 1},
-    {126, true, true, true, 0, 2},
+    {65, Shred(ShredMode::FromEnd, ShredMode::None)},
+    {66, Shred(ShredMode::FromStart, ShredMode::None)},
+    {67, Shred(ShredMode::OutFromMiddle, ShredMode::None)},
+    {68, Shred(ShredMode::InToMiddle, ShredMode::None)},
+    {76, Shred(ShredMode::None, ShredMode::FromEnd)},
+    {77, Shred(ShredMode::None, ShredMode::FromStart)},
+    {78, Shred(ShredMode::None, ShredMode::OutFromMiddle)},
+    {79, Shred(ShredMode::None, ShredMode::InToMiddle)},
+    {100, Shred(ShredMode::FromEnd, ShredMode::FromEnd)},
+    {101, Shred(ShredMode::FromEnd, ShredMode::FromStart)},
+    {102, Shred(ShredMode::FromStart, ShredMode::FromEnd)},
+    {103, Shred(ShredMode::FromStart, ShredMode::FromStart)},
+    {104, Shred(ShredMode::FromEnd, ShredMode::OutFromMiddle)},
+    {105, Shred(ShredMode::FromStart, ShredMode::OutFromMiddle)},
+    {106, Shred(ShredMode::OutFromMiddle, ShredMode::FromEnd)},
+    {107, Shred(ShredMode::OutFromMiddle, ShredMode::FromStart)},
+    {108, Shred(ShredMode::OutFromMiddle, ShredMode::OutFromMiddle)},
+    {109, Shred(ShredMode::InToMiddle, ShredMode::InToMiddle)},
+    {123, Speckle(SpeckleMode::FromEnd, SpeckleMode::None)},
+    {124, Speckle(SpeckleMode::FromStart, SpeckleMode::None)},
+    {125, Speckle(SpeckleMode::None, SpeckleMode::FromEnd)},
+    {126, Speckle(SpeckleMode::None, SpeckleMode::FromStart)},
 };
 
 void PrintTo(const RaggedCase& c, std::ostream* os)
@@ -359,10 +415,8 @@ TEST_P(RaggedEffect, DrawsTheImageThroughItsRegion)
             SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " progress "
                          + std::to_string(progress));
             const ProgressExtents e = ComputeProgressExtents({0, 0, sz.w, sz.h}, 10, progress);
-            const int xp = c.passX ? e.X : 0, yp = c.passY ? e.Y : 0;
             RandSeed = 31337;
-            const Mask mask = c.speckle ? ReferenceSpeckle(xp, yp, sz.w, sz.h, c.hMode, c.vMode)
-                                        : ReferenceShred(xp, yp, sz.w, sz.h, c.hMode, c.vMode);
+            const Mask mask = c.reference(e.X, e.Y, sz.w, sz.h);
             const uint32_t expectedSeed = RandSeed;
 
             FrameBitmap display = Numbered(sz.w, sz.h, 1);
