@@ -6,6 +6,7 @@
 #include "VideoFrameSource.h"
 
 #include "audio/MusicDuration.h"
+#include "effects/EffectTable.h"
 
 #include <stdexcept>
 
@@ -64,9 +65,9 @@ Conversion::Conversion(ConversionInput input, ConversionOptions options,
         throw std::invalid_argument("no photos to convert");
     if (input.RotationTexts.size() != input.PhotoPaths.size())
         input.RotationTexts.resize(input.PhotoPaths.size());
-    if (options.FixedEffect < 0 || options.FixedEffect > 150)
+    if (options.FixedEffect < 0 || options.FixedEffect > effects::EffectCount)
         throw std::invalid_argument("effect number " + std::to_string(options.FixedEffect)
-                                    + " is not in 1..150");
+                                    + " is not in 1.." + std::to_string(effects::EffectCount));
     job_.Input = std::move(input);
     job_.Options = options;
     job_.Observer = &observer_;

@@ -1,6 +1,7 @@
 #include "convert/AudioFeed.h"
 #include "convert/Estimates.h"
 #include "convert/VideoFrameSource.h"
+#include "effects/EffectTable.h"
 
 #include "external/MclSource.h"
 #include "imaging/PngFile.h"
@@ -143,6 +144,6 @@ TEST_F(FrameSource, EffectNumbersStayInTheTable)
     for (int i = 0; i < 2000; ++i) {
         ChooseEffect(job);
         ASSERT_GE(job.EffectNumber, 1);
-        ASSERT_LE(job.EffectNumber, 150);
+        ASSERT_LE(job.EffectNumber, effects::EffectCount);
     }
 }
