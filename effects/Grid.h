@@ -8,12 +8,12 @@
 
 namespace effects {
 
-// The slat, band and grid effects all show the Image on a product of two sets of intervals,
-// some columns on some rows (or on a union of two such products): vertical slats are a few
-// column intervals on every row, a grid of rectangles is column intervals on row intervals.
-// They are drawn as such rather than as a region of one span per slat and row, which for
-// blinds 9 pixels apart would mean sorting and merging 46 000 spans per frame; the pixels
-// are the same.
+// The slat, band and grid effects (the blinds, the rectangle patterns, the rectangular shred)
+// all show the Image on a product of two sets of intervals, some columns on some rows (or on
+// a union of two such products): vertical slats are a few column intervals on every row, a
+// grid of rectangles is column intervals on row intervals. They are drawn as such rather than
+// as a region of one span per slat and row, which for blinds 9 pixels apart would mean sorting
+// and merging 46 000 spans per frame; the pixels are the same.
 
 // Sorted, disjoint, non-empty half-open intervals [x0, x1) on one axis.
 using Intervals = std::vector<Span>;
