@@ -20,10 +20,11 @@ QStringList MusicFileFilters()
     };
 }
 
-MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
+MusicPage::MusicPage(Dialogs& dialogs, document::MusicList& music, audio::PlayerLibrary& library,
                      LevelsView::DrawLevels drawLevels, QWidget* parent)
     : QWidget(parent)
     , dialogs_(dialogs)
+    , music_(music)
     , model_(new MusicListModel(music_, this))
     , ListView2(new ListView(this))
     , player_(new PlayerPanel(
@@ -35,7 +36,7 @@ MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
           this))
     , binding_(music_, *model_, *ListView2)
 {
-    setObjectName(QStringLiteral("TabSheet2"));
+    setObjectName(QStringLiteral("musicPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 4);
     layout->setSpacing(3);

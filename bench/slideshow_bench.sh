@@ -5,7 +5,7 @@
 # for the memory figure) under bench/data/, then measures:
 #   (a) veltrano-cli convert of the 10 photos to DVD NTSC, 5 s a photo;
 #   (b) the encoder alone: the frames of (a)'s own output, decoded once beforehand (not
-#       timed), pushed through the same encoder settings and music (veltrano-cli encode-raw);
+#       timed), pushed through the same encoder session and music (bench/encode_raw);
 # and prints (a)/(b) (goal: under 1.15) and the peak memory of a conversion of the
 # 24-megapixel photos (goal: under 400 MB). Each timing is the best of two runs.
 #   bench/slideshow_bench.sh [build dir, default build]
@@ -13,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 cli="$build/cli/veltrano-cli"
+encode_raw="$build/bench/encode_raw"
 data=bench/data
 mkdir -p "$data/12mp" "$data/24mp" "$data/out"
 
@@ -39,8 +40,8 @@ best() { # the smallest seconds of the lines read
 
 convert_cmd=("$cli" convert --photo "$data"/12mp/*.jpg --music "${music[@]}" -o "$data/out/a.mpg"
              --format dvd --tv ntsc --seconds 5 --seed 1)
-raw_cmd=("$cli" encode-raw "$data/out/frames.bgr0" --music "${music[@]}" -o "$data/out/b.mpg"
-         --format dvd --tv ntsc --seed 1)
+raw_cmd=("$encode_raw" "$data/out/frames.bgr0" --music "${music[@]}" -o "$data/out/b.mpg"
+         --format dvd --tv ntsc --bit-exact)
 
 "${convert_cmd[@]}" > /dev/null # warms the file cache and makes the frames for (b)
 ffmpeg -v error -y -i "$data/out/a.mpg" -f rawvideo -pix_fmt bgr0 "$data/out/frames.bgr0"

@@ -23,6 +23,5 @@ int ConvertCommand(const std::vector<std::string>& args);
 int PlanCommand(const std::vector<std::string>& args);
 int FrameCommand(const std::vector<std::string>& args);
 int InfoCommand(const std::vector<std::string>& args);
-int EncodeRawCommand(const std::vector<std::string>& args);
 
 } // namespace cli

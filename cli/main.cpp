@@ -32,9 +32,6 @@ const cli::CommandEntry kCommands[] = {
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png "
      "[--json]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
-    {"encode-raw", cli::EncodeRawCommand,
-     "veltrano-cli encode-raw FRAMES.bgr0 [--music FILE...] -o OUT.mpg [--format F] [--tv T] "
-     "[--seed K]   (benchmark: the encoder alone on prepared frames)"},
 };
 
 void printUsage(FILE* out)

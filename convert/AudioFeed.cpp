@@ -8,22 +8,22 @@ void FillMusicNames(MclList* names, const std::vector<std::string>& musicPaths)
         MclListAdd(names, path + ";", 16, 0, 0);
 }
 
-void NextAudioFile(ConversionJob& job, MclSource* source, int index,
+void NextAudioFile(MusicFeed& feed, MclSource* source, int index,
                    int32_t (*durationSeconds)(const std::string& path))
 {
     std::string path;
-    if (job.TotalSeconds <= job.MusicSecondsUsed || !MclListGetName(job.MusicNames, index, path)) {
+    if (feed.TotalSeconds <= feed.SecondsUsed || !MclListGetName(feed.Names, index, path)) {
         MclSourceFinished(source);
         return;
     }
     MclSourceSetFile(source, path);
     const int32_t d = durationSeconds(path);
-    if (job.MusicSecondsUsed + d > job.TotalSeconds) {
+    if (feed.SecondsUsed + d > feed.TotalSeconds) {
         // Only the first seconds of this file, up to the end of the video.
         MclSourceSetStartTime(source, 0.0);
-        MclSourceSetLenTime(source, double(job.TotalSeconds - job.MusicSecondsUsed));
+        MclSourceSetLenTime(source, double(feed.TotalSeconds - feed.SecondsUsed));
     }
-    job.MusicSecondsUsed += d;
+    feed.SecondsUsed += d;
 }
 
 } // namespace convert

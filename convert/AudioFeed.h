@@ -1,8 +1,20 @@
 #pragma once
 
-#include "ConversionJob.h"
+#include "external/MclDef.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace convert {
+
+// The music of one run as the audio source hands it over: the name list, the planned play
+// time and the seconds of music handed over so far.
+struct MusicFeed {
+    const MclList* Names = nullptr;
+    int32_t TotalSeconds = 0;
+    int32_t SecondsUsed = 0;
+};
 
 // Fills the encoder's name list with one entry per music file, "path;", in list order.
 void FillMusicNames(MclList* names, const std::vector<std::string>& musicPaths);
@@ -10,7 +22,7 @@ void FillMusicNames(MclList* names, const std::vector<std::string>& musicPaths);
 // The audio source: hands over the music files one after the other and cuts the one that
 // reaches past the planned play time; finishes when the list or the play time runs out.
 // durationSeconds gives a file's play length in whole seconds (0 when unreadable).
-void NextAudioFile(ConversionJob& job, MclSource* source, int index,
+void NextAudioFile(MusicFeed& feed, MclSource* source, int index,
                    int32_t (*durationSeconds)(const std::string& path));
 
 } // namespace convert

@@ -2,24 +2,29 @@
 
 #include "ConversionInput.h"
 #include "ConversionObserver.h"
-#include "OutputProfile.h"
+#include "ConversionPlan.h"
 #include "PhotoFrame.h"
 
 #include "effects/FrameBitmap.h"
 #include "effects/Geometry.h"
-#include "external/MclDef.h"
+#include "imaging/Bitmap.h"
 
 #include <cstdint>
 #include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace convert {
 
-// The state of one running conversion, read and written by the frame source and the audio
-// feed while MclConvert runs.
+// The state of one run of a conversion, read and written by the frame source while
+// MclConvert runs. A job is made for one run and thrown away after it: the constructor puts
+// it where a run starts (the first transition's effect drawn, the first photo read, the
+// display black), so no run sees what the one before left.
 struct ConversionJob {
+    // Throws the loader's error when the first photo cannot be read. observer may be null.
+    ConversionJob(const ConversionInput& input, const ConversionPlan& plan,
+                  const ConversionOptions& options, ConversionObserver* observer);
+
     ConversionInput Input;
     ConversionOptions Options;
     ConversionObserver* Observer = nullptr;
@@ -35,22 +40,17 @@ struct ConversionJob {
     bool Finished = false;
     int FrameWidth = 0;
     int FrameHeight = 0;
+    int32_t TotalFrames = 0;
     effects::Rect FrameRect;
     effects::Rect FittedRect;
     imaging::Bitmap RotationBuffer;
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
     bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
-    std::future<PhotoFrame> Prefetch; // the next photo, prepared while this one is shown
+    // The next photo, prepared while this one is shown; a photo still being read when the
+    // job ends is waited for (the future's destructor blocks).
+    std::future<PhotoFrame> Prefetch;
     size_t PrefetchIndex = 0;
-    int32_t TotalFrames = 0;
-    int32_t TotalSeconds = 0;
-    int32_t MusicSecondsUsed = 0;
-
-    MclEncoder* Encoder = nullptr;
-    MclImage* EncoderImage = nullptr;
-    MclList* MusicNames = nullptr;
-    bool StopRequested = false;
 };
 
 } // namespace convert

@@ -27,10 +27,10 @@ void drawHeldPicture(ConversionJob& job)
     job.HoldSettled = true;
 }
 
-void handOver(ConversionJob& job, MclSource* source)
+void handOver(const ConversionJob& job, MclSource* source, MclImage* image)
 {
-    MclDIBToImg(job.EncoderImage, job.DisplayFrame);
-    MclSourceSetImage(source, job.EncoderImage);
+    MclDIBToImg(image, job.DisplayFrame);
+    MclSourceSetImage(source, image);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void DrawTransitionFrame(ConversionJob& job, int progress)
     pumpEvents(job);
 }
 
-void NextVideoFrame(ConversionJob& job, MclSource* source)
+void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
 {
     if (job.Finished) {
         MclSourceFinished(source);
@@ -92,14 +92,14 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
         DrawTransitionFrame(job, progress);
         job.HoldSettled = progress == 100;
         pumpEvents(job);
-        handOver(job, source);
+        handOver(job, source, image);
         return;
     }
     if (job.HoldFramesLeft > 0) {
         --job.HoldFramesLeft;
         drawHeldPicture(job);
         pumpEvents(job);
-        handOver(job, source);
+        handOver(job, source, image);
         return;
     }
     // The photo's display time is over: change to the next photo, or end after this frame.
@@ -111,7 +111,7 @@ void NextVideoFrame(ConversionJob& job, MclSource* source)
         = int32_t(RoundHalfEven(static_cast<long double>(job.SecondsPerPhoto) * job.FrameRate));
     drawHeldPicture(job);
     pumpEvents(job);
-    handOver(job, source);
+    handOver(job, source, image);
     if (job.Finished)
         return;
     ++job.PhotoIndex;

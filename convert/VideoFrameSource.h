@@ -2,6 +2,8 @@
 
 #include "ConversionJob.h"
 
+#include "external/MclDef.h"
+
 namespace convert {
 
 // Reseeds the generator (from the clock, or from the run's seed) and draws the effect of the
@@ -16,9 +18,9 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i);
 // IncomingFrame at this progress, with step 10 over the whole frame.
 void DrawTransitionFrame(ConversionJob& job, int progress);
 
-// The video source: draws the next frame (transition, hold or photo change) and answers the
-// encoder's request with it; after the last photo's hold it skips the change frame and
-// finishes.
-void NextVideoFrame(ConversionJob& job, MclSource* source);
+// The video source: draws the next frame (transition, hold or photo change), copies it into
+// the encoder's image and answers the encoder's request with it; after the last photo's hold
+// it skips the change frame and finishes.
+void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image);
 
 } // namespace convert

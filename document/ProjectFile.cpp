@@ -146,4 +146,19 @@ void NewProject(PhotoList& photos, MusicList& music)
     music.Clear();
 }
 
+std::string SaveProject(std::string_view chosen, const Slideshow& show)
+{
+    return SaveProject(chosen, show.Photos, show.Music);
+}
+
+void OpenProject(const std::string& path, Slideshow& show)
+{
+    OpenProject(path, show.Photos, show.Music);
+}
+
+void NewProject(Slideshow& show)
+{
+    NewProject(show.Photos, show.Music);
+}
+
 } // namespace document

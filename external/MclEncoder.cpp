@@ -1,7 +1,7 @@
 #include "MclEncoder.h"
 
-#include "Conversion.h"
 #include "MclHandle.h"
+#include "MclRun.h"
 #include "StreamPlan.h"
 
 #include <cmath>
@@ -137,7 +137,7 @@ void MclVideoSetFormat(MclEncoder* encoder, int width, int height, int bits)
 
 void MclVideoSetCodec(MclEncoder* encoder, int codec)
 {
-    mcl::discFormatForCodec(codec); // throws for an unknown number
+    mcl::muxerLayoutForCodec(codec); // throws for an unknown number
     handle(encoder, "MclVideoSetCodec").settings.videoCodec = codec;
 }
 
@@ -191,8 +191,8 @@ MclResult MclConvert(MclEncoder* encoder)
     e.abortRequested = false;
     const mcl::StreamPlan plan = mcl::makeStreamPlan(e.settings);
     RunningGuard running(e);
-    mcl::Conversion conversion(plan, e.callbacks, e.abortRequested, e.warnings);
-    return conversion.run();
+    mcl::MclRun run(plan, e.callbacks, e.abortRequested, e.warnings);
+    return run.run();
 }
 
 void MclAbort(MclEncoder* encoder)

@@ -56,7 +56,7 @@ std::string createTemporaryBeside(const std::string& path)
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact)
+OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact)
     : path_(path)
 {
     struct stat existing { };

@@ -13,7 +13,7 @@ namespace mcl {
 // and no broken file is left behind.
 class OutputFile {
 public:
-    OutputFile(const std::string& path, const DiscFormat& disc, bool bitExact);
+    OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

@@ -8,12 +8,48 @@ namespace {
 
 // A Video CD is read at 75 sectors of 2324 payload bytes per second: its mux rate is fixed
 // and its video is coded at a constant rate. The preload matches the first pack's SCR.
-constexpr DiscFormat kVcd{"VCD", "vcd",  2324,  1411200, 440000, AV_CODEC_ID_MPEG1VIDEO,
-                          false, 327680, false, true,    44100,  false};
-constexpr DiscFormat kSvcd{"SVCD", "svcd",  2324, 0,     0,     AV_CODEC_ID_MPEG2VIDEO,
-                           true,   1835008, true, false, 44100, false};
-constexpr DiscFormat kDvd{"DVD", "dvd",   2048,  10080000, 0,     AV_CODEC_ID_MPEG2VIDEO,
-                          true,  1835008, false, false,    48000, true};
+constexpr MuxerLayout kVcd{
+    .name = "VCD",
+    .muxer = "vcd",
+    .packetSize = 2324,
+    .muxRate = 1411200,
+    .preloadUs = 440000,
+    .video = AV_CODEC_ID_MPEG1VIDEO,
+    .mpeg2 = false,
+    .vbvBits = 327680,
+    .scanOffset = false,
+    .constantRate = true,
+    .sampleRate = 44100,
+    .ac3Allowed = false,
+};
+constexpr MuxerLayout kSvcd{
+    .name = "SVCD",
+    .muxer = "svcd",
+    .packetSize = 2324,
+    .muxRate = 0,
+    .preloadUs = 0,
+    .video = AV_CODEC_ID_MPEG2VIDEO,
+    .mpeg2 = true,
+    .vbvBits = 1835008,
+    .scanOffset = true,
+    .constantRate = false,
+    .sampleRate = 44100,
+    .ac3Allowed = false,
+};
+constexpr MuxerLayout kDvd{
+    .name = "DVD",
+    .muxer = "dvd",
+    .packetSize = 2048,
+    .muxRate = 10080000,
+    .preloadUs = 0,
+    .video = AV_CODEC_ID_MPEG2VIDEO,
+    .mpeg2 = true,
+    .vbvBits = 1835008,
+    .scanOffset = false,
+    .constantRate = false,
+    .sampleRate = 48000,
+    .ac3Allowed = true,
+};
 
 void require(bool condition, const std::string& message)
 {
@@ -27,16 +63,16 @@ int gopLength(AVRational frameRate)
     return av_cmp_q(frameRate, AVRational{25, 1}) == 0 ? 15 : 18;
 }
 
-VideoPlan makeVideoPlan(const EncoderSettings& s, const DiscFormat& disc)
+VideoPlan makeVideoPlan(const EncoderSettings& s, const MuxerLayout& layout)
 {
     require(s.frameRate.num > 0, "no frame rate was given");
     require(s.width > 0 && s.height > 0, "no frame size was given");
-    require(s.mpeg2 == disc.mpeg2,
-            std::string("video codec for a ") + disc.name + (disc.mpeg2 ? " needs" : " cannot have")
-                + " MPEG-2 enabled");
+    require(s.mpeg2 == layout.mpeg2,
+            std::string("video codec for a ") + layout.name
+                + (layout.mpeg2 ? " needs" : " cannot have") + " MPEG-2 enabled");
     require(s.videoTarget > 0, "no video bit rate was given");
     VideoPlan v{};
-    v.codec = disc.video;
+    v.codec = layout.video;
     v.width = s.width;
     v.height = s.height;
     v.frameRate = s.frameRate;
@@ -44,22 +80,22 @@ VideoPlan makeVideoPlan(const EncoderSettings& s, const DiscFormat& disc)
     av_reduce(&v.sampleAspect.num, &v.sampleAspect.den, 4LL * s.height, 3LL * s.width, 1 << 16);
     v.gopLength = gopLength(s.frameRate);
     v.bitRate = s.videoTarget;
-    v.minRate = disc.constantRate ? s.videoTarget : s.videoMinimum;
-    v.maxRate = disc.constantRate ? s.videoTarget : s.videoMaximum;
+    v.minRate = layout.constantRate ? s.videoTarget : s.videoMinimum;
+    v.maxRate = layout.constantRate ? s.videoTarget : s.videoMaximum;
     require(v.minRate <= v.bitRate && v.bitRate <= v.maxRate,
             "video bit rates must be minimum <= target <= maximum");
-    v.vbvBits = disc.vbvBits;
-    v.scanOffset = disc.scanOffset;
+    v.vbvBits = layout.vbvBits;
+    v.scanOffset = layout.scanOffset;
     return v;
 }
 
-AudioPlan makeAudioPlan(const EncoderSettings& s, const DiscFormat& disc)
+AudioPlan makeAudioPlan(const EncoderSettings& s, const MuxerLayout& layout)
 {
     require(s.audioCodec == 1 || s.audioCodec == 2, "no audio codec was given");
-    require(s.audioCodec == 1 || disc.ac3Allowed,
-            std::string("a ") + disc.name + " carries MPEG audio, not AC-3");
-    require(s.sampleRate == disc.sampleRate,
-            std::string("a ") + disc.name + " needs sound at " + std::to_string(disc.sampleRate)
+    require(s.audioCodec == 1 || layout.ac3Allowed,
+            std::string("a ") + layout.name + " carries MPEG audio, not AC-3");
+    require(s.sampleRate == layout.sampleRate,
+            std::string("a ") + layout.name + " needs sound at " + std::to_string(layout.sampleRate)
                 + " Hz, not " + std::to_string(s.sampleRate));
     require(s.audioBitRate > 0, "no audio bit rate was given");
     AudioPlan a{};
@@ -72,7 +108,7 @@ AudioPlan makeAudioPlan(const EncoderSettings& s, const DiscFormat& disc)
 
 } // namespace
 
-const DiscFormat& discFormatForCodec(int videoCodec)
+const MuxerLayout& muxerLayoutForCodec(int videoCodec)
 {
     switch (videoCodec) {
     case 1:
@@ -94,9 +130,12 @@ StreamPlan makeStreamPlan(const EncoderSettings& s)
             "the sound file name " + s.audioPath + " differs from the video file name "
                 + s.videoPath + ": both go into one file");
     require(s.videoCodec != 0, "no video codec was given");
-    const DiscFormat& disc = discFormatForCodec(s.videoCodec);
-    return StreamPlan{s.videoPath, &disc, makeVideoPlan(s, disc), makeAudioPlan(s, disc),
-                      s.bitExact};
+    const MuxerLayout& layout = muxerLayoutForCodec(s.videoCodec);
+    return StreamPlan{.path = s.videoPath,
+                      .layout = &layout,
+                      .video = makeVideoPlan(s, layout),
+                      .audio = makeAudioPlan(s, layout),
+                      .bitExact = s.bitExact};
 }
 
 } // namespace mcl

@@ -11,8 +11,9 @@ extern "C" {
 
 namespace mcl {
 
-// What a disc demands of its program stream, whatever the TV system.
-struct DiscFormat {
+// How the program stream of one disc type is laid out: the muxer and its pack size, rate and
+// preload, and what the disc demands of the streams muxed into it, whatever the TV system.
+struct MuxerLayout {
     const char* name; // "VCD", "SVCD", "DVD"
     const char* muxer; // FFmpeg's program stream muxer for the disc
     int packetSize; // bytes per pack
@@ -48,7 +49,7 @@ struct AudioPlan {
 // Everything a conversion writes, checked for consistency.
 struct StreamPlan {
     std::string path;
-    const DiscFormat* disc;
+    const MuxerLayout* layout;
     VideoPlan video;
     AudioPlan audio;
     bool bitExact;
@@ -57,7 +58,7 @@ struct StreamPlan {
 // Throws std::invalid_argument naming the missing or conflicting parameter.
 StreamPlan makeStreamPlan(const EncoderSettings& settings);
 
-// The disc format that a video codec number stands for; throws for an unknown number.
-const DiscFormat& discFormatForCodec(int videoCodec);
+// The layout that a video codec number stands for; throws for an unknown number.
+const MuxerLayout& muxerLayoutForCodec(int videoCodec);
 
 } // namespace mcl

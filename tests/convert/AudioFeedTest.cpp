@@ -35,13 +35,11 @@ std::vector<Answer> feed(int32_t totalSeconds,
     }
     MclListPtr names = MclListCreate();
     FillMusicNames(names.get(), paths);
-    ConversionJob job;
-    job.MusicNames = names.get();
-    job.TotalSeconds = totalSeconds;
+    MusicFeed state{.Names = names.get(), .TotalSeconds = totalSeconds};
     std::vector<Answer> answers;
     for (int index = 0; index < int(music.size()) + 2; ++index) {
         MclSource source;
-        NextAudioFile(job, &source, index, fakeLength);
+        NextAudioFile(state, &source, index, fakeLength);
         answers.push_back({source.finished, source.file, source.startTime, source.lenTime});
         if (source.finished)
             break;

@@ -153,3 +153,21 @@ TEST_F(ConversionRun, SameSeedSameBytesOtherSeedOtherBytes)
     EXPECT_EQ(bytesA, readAll((dir / "b.mpg").string()));
     EXPECT_NE(bytesA, readAll((dir / "c.mpg").string()));
 }
+
+TEST_F(ConversionRun, ARunAfterAStoppedOneStartsAfresh)
+{
+    ConversionOptions options;
+    options.Seed = 42;
+    Recorder rec;
+    Conversion fresh(input("fresh.mpg"), options, rec);
+    ASSERT_EQ(fresh.run(), MclResult::Finished);
+
+    Conversion conversion(input("again.mpg"), options, rec);
+    rec.conversion = &conversion;
+    rec.stopAfter = 39;
+    ASSERT_EQ(conversion.run(), MclResult::Aborted);
+    rec.stopAfter = -1;
+    EXPECT_EQ(conversion.run(), MclResult::Finished);
+    EXPECT_EQ(rec.frames, 160);
+    EXPECT_EQ(readAll((dir / "again.mpg").string()), readAll((dir / "fresh.mpg").string()));
+}

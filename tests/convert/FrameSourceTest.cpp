@@ -1,5 +1,3 @@
-#include "convert/AudioFeed.h"
-#include "convert/Estimates.h"
 #include "convert/VideoFrameSource.h"
 #include "effects/EffectTable.h"
 
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 using namespace convert;
 using effects::FrameBitmap;
@@ -41,24 +40,20 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // A job as the conversion prepares it, for VCD NTSC frames and a fixed effect.
+    // A job as a run of the conversion makes it, for VCD NTSC frames and a fixed effect.
     void start(const std::vector<std::string>& photos, int seconds, int effect)
     {
-        job.Input.PhotoPaths = photos;
-        job.Input.RotationTexts.assign(photos.size(), "");
-        job.Options.FixedEffect = effect;
-        job.Options.Seed = 1;
-        job.SecondsPerPhoto = seconds;
-        job.FrameRate = 29.97;
-        job.FramesPerPhoto = int32_t(RoundHalfEven(seconds * 29.97L));
-        job.HoldFramesLeft = job.FramesPerPhoto;
-        job.FrameWidth = 352;
-        job.FrameHeight = 240;
-        ChooseEffect(job);
-        PrepareIncomingFrame(job, 0);
-        job.DisplayFrame = FrameBitmap(352, 240, 0);
+        ConversionInput input;
+        input.PhotoPaths = photos;
+        input.RotationTexts.assign(photos.size(), "");
+        input.Format = DiscFormat::VCD;
+        input.Tv = TvSystem::NTSC;
+        input.SecondsPerPhoto = seconds;
+        ConversionOptions options;
+        options.FixedEffect = effect;
+        options.Seed = 1;
+        job.emplace(input, ComputePlan(input), options, nullptr);
         MclImgRedim(image.get(), 352, 240, 24);
-        job.EncoderImage = image.get();
     }
 
     std::vector<Request> requests(int count)
@@ -66,16 +61,16 @@ protected:
         std::vector<Request> out;
         for (int i = 0; i < count; ++i) {
             MclSource source;
-            NextVideoFrame(job, &source);
+            NextVideoFrame(*job, &source, image.get());
             out.push_back(
-                {source.image != nullptr, source.skip, source.finished, job.DisplayFrame});
+                {source.image != nullptr, source.skip, source.finished, job->DisplayFrame});
         }
         return out;
     }
 
     std::filesystem::path dir;
     MclImagePtr image;
-    ConversionJob job;
+    std::optional<ConversionJob> job;
 };
 
 } // namespace
@@ -96,8 +91,8 @@ TEST_F(FrameSource, OnePhotoFiveSecondsNtsc)
     EXPECT_EQ(r[0].frame.pixel(7, 100), 0u);
     EXPECT_EQ(r[24].frame.pixel(175, 10), 0xff0000u); // progress 50: X = 176
     EXPECT_EQ(r[24].frame.pixel(176, 10), 0u);
-    EXPECT_EQ(r[49].frame, job.Incoming.Frame);
-    EXPECT_EQ(r[200].frame, job.Incoming.Frame);
+    EXPECT_EQ(r[49].frame, job->Incoming.Frame);
+    EXPECT_EQ(r[200].frame, job->Incoming.Frame);
     for (int i = 201; i < 204; ++i)
         EXPECT_TRUE(r[size_t(i)].finished && !r[size_t(i)].handed) << i;
 }
@@ -129,21 +124,21 @@ TEST_F(FrameSource, PortraitPhotoIsCentredBetweenBlackBars)
 {
     // 120 x 240 into 352 x 240: 120 wide, centred at columns 116..235.
     start({writePhoto(dir, "p.png", 120, 240, 0x0000ff)}, 1, 5);
-    EXPECT_EQ(job.FittedRect, (effects::Rect{0, 0, 120, 240}));
-    EXPECT_EQ(job.Incoming.Target, (effects::Rect{116, 0, 236, 240}));
-    EXPECT_EQ(job.Incoming.Frame.pixel(115, 100), 0u);
-    EXPECT_EQ(job.Incoming.Frame.pixel(116, 100), 0x0000ffu);
-    EXPECT_EQ(job.Incoming.Frame.pixel(235, 100), 0x0000ffu);
-    EXPECT_EQ(job.Incoming.Frame.pixel(236, 100), 0u);
+    EXPECT_EQ(job->FittedRect, (effects::Rect{0, 0, 120, 240}));
+    EXPECT_EQ(job->Incoming.Target, (effects::Rect{116, 0, 236, 240}));
+    EXPECT_EQ(job->Incoming.Frame.pixel(115, 100), 0u);
+    EXPECT_EQ(job->Incoming.Frame.pixel(116, 100), 0x0000ffu);
+    EXPECT_EQ(job->Incoming.Frame.pixel(235, 100), 0x0000ffu);
+    EXPECT_EQ(job->Incoming.Frame.pixel(236, 100), 0u);
 }
 
 TEST_F(FrameSource, EffectNumbersStayInTheTable)
 {
     start({writePhoto(dir, "a.png", 32, 24, 1)}, 1, 0);
-    job.Options.Seed.reset();
+    job->Options.Seed.reset();
     for (int i = 0; i < 2000; ++i) {
-        ChooseEffect(job);
-        ASSERT_GE(job.EffectNumber, 1);
-        ASSERT_LE(job.EffectNumber, effects::EffectCount);
+        ChooseEffect(*job);
+        ASSERT_GE(job->EffectNumber, 1);
+        ASSERT_LE(job->EffectNumber, effects::EffectCount);
     }
 }

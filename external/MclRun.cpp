@@ -1,4 +1,4 @@
-#include "Conversion.h"
+#include "MclRun.h"
 
 #include "MclSource.h"
 
@@ -6,18 +6,18 @@
 
 namespace mcl {
 
-Conversion::Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
-                       const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings)
+MclRun::MclRun(const StreamPlan& plan, const MclCallbacks& callbacks,
+               const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings)
     : callbacks_(callbacks)
     , abortRequested_(abortRequested)
-    , output_(plan.path, *plan.disc, plan.bitExact)
+    , output_(plan.path, *plan.layout, plan.bitExact)
     , video_(output_, plan.video, plan.bitExact)
     , audio_(output_, plan.audio, plan.bitExact)
     , feed_(callbacks, audio_.format(), warnings)
 {
 }
 
-MclResult Conversion::run()
+MclResult MclRun::run()
 {
     output_.writeHeader();
     while (!abortRequested_ && nextFrame()) { }
@@ -35,7 +35,7 @@ MclResult Conversion::run()
     return abortRequested_ ? MclResult::Aborted : MclResult::Finished;
 }
 
-bool Conversion::nextFrame()
+bool MclRun::nextFrame()
 {
     MclSource request;
     callbacks_.videoSource(&request, callbacks_.videoSourceContext);
@@ -58,7 +58,7 @@ bool Conversion::nextFrame()
     return true;
 }
 
-void Conversion::soundUntilFrame(int64_t count)
+void MclRun::soundUntilFrame(int64_t count)
 {
     const int64_t end = sampleAtFrame(count);
     const int64_t missing = end - audio_.samplesAvailable();
@@ -67,7 +67,7 @@ void Conversion::soundUntilFrame(int64_t count)
     audio_.encodeUntil(end);
 }
 
-int64_t Conversion::sampleAtFrame(int64_t count) const
+int64_t MclRun::sampleAtFrame(int64_t count) const
 {
     return av_rescale_q(count, video_.timeBase(), AVRational{1, audio_.format().sampleRate});
 }

@@ -12,10 +12,10 @@ namespace mcl {
 
 // The sound track as the audio source lays it out: music items one after the other, each
 // asked for when the one before is used up, then silence once the source has finished.
-class AudioFeed {
+class SoundTrackFeed {
 public:
-    AudioFeed(const MclCallbacks& callbacks, const AudioFormat& format,
-              std::vector<std::string>& warnings);
+    SoundTrackFeed(const MclCallbacks& callbacks, const AudioFormat& format,
+                   std::vector<std::string>& warnings);
 
     // Appends count samples of the track to queue.
     void fill(AVAudioFifo* queue, int64_t count);

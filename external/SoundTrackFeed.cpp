@@ -1,4 +1,4 @@
-#include "AudioFeed.h"
+#include "SoundTrackFeed.h"
 
 #include "MclSource.h"
 #include "ffmpeg/AvError.h"
@@ -14,8 +14,8 @@ constexpr int kSilenceChunk = 4096;
 
 } // namespace
 
-AudioFeed::AudioFeed(const MclCallbacks& callbacks, const AudioFormat& format,
-                     std::vector<std::string>& warnings)
+SoundTrackFeed::SoundTrackFeed(const MclCallbacks& callbacks, const AudioFormat& format,
+                               std::vector<std::string>& warnings)
     : callbacks_(callbacks)
     , format_(format)
     , warnings_(warnings)
@@ -23,7 +23,7 @@ AudioFeed::AudioFeed(const MclCallbacks& callbacks, const AudioFormat& format,
     finished_ = callbacks.audioSource == nullptr; // no source: a silent track
 }
 
-void AudioFeed::fill(AVAudioFifo* queue, int64_t count)
+void SoundTrackFeed::fill(AVAudioFifo* queue, int64_t count)
 {
     while (count > 0) {
         if (reader_) {
@@ -40,13 +40,13 @@ void AudioFeed::fill(AVAudioFifo* queue, int64_t count)
     }
 }
 
-void AudioFeed::finish()
+void SoundTrackFeed::finish()
 {
     if (reader_)
         closeItem();
 }
 
-void AudioFeed::openNextItem()
+void SoundTrackFeed::openNextItem()
 {
     MclSource request;
     callbacks_.audioSource(&request, index_, callbacks_.audioSourceContext);
@@ -66,7 +66,7 @@ void AudioFeed::openNextItem()
     }
 }
 
-void AudioFeed::closeItem()
+void SoundTrackFeed::closeItem()
 {
     const double seconds = reader_->secondsGiven();
     reader_.reset();
@@ -75,7 +75,7 @@ void AudioFeed::closeItem()
     ++index_;
 }
 
-void AudioFeed::appendSilence(AVAudioFifo* queue, int64_t count)
+void SoundTrackFeed::appendSilence(AVAudioFifo* queue, int64_t count)
 {
     if (!silence_) {
         silence_ = av::allocFrame();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AudioFeed.h"
 #include "AudioStream.h"
 #include "MclEncoder.h"
 #include "OutputFile.h"
+#include "SoundTrackFeed.h"
 #include "StreamPlan.h"
 #include "VideoStream.h"
 
@@ -16,10 +16,10 @@ namespace mcl {
 // One run of MclConvert: pulls frames from the video source until it finishes (or an abort
 // is asked for), lays the sound track under them, and finishes the file. Declared in the
 // order of the objects' lives: the output file outlives both encoders.
-class Conversion {
+class MclRun {
 public:
-    Conversion(const StreamPlan& plan, const MclCallbacks& callbacks,
-               const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
+    MclRun(const StreamPlan& plan, const MclCallbacks& callbacks,
+           const std::atomic<bool>& abortRequested, std::vector<std::string>& warnings);
 
     MclResult run();
 
@@ -35,7 +35,7 @@ private:
     OutputFile output_;
     VideoStream video_;
     AudioStream audio_;
-    AudioFeed feed_;
+    SoundTrackFeed feed_;
     int64_t frames_ = 0;
 };
 

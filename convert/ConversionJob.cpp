@@ -1,0 +1,27 @@
+#include "ConversionJob.h"
+
+#include "OutputProfile.h"
+#include "VideoFrameSource.h"
+
+namespace convert {
+
+ConversionJob::ConversionJob(const ConversionInput& input, const ConversionPlan& plan,
+                             const ConversionOptions& options, ConversionObserver* observer)
+    : Input(input)
+    , Options(options)
+    , Observer(observer)
+    , SecondsPerPhoto(input.SecondsPerPhoto)
+    , FrameRate(JobFrameRate(input.Tv))
+    , FramesPerPhoto(plan.FramesPerPhoto)
+    , HoldFramesLeft(plan.FramesPerPhoto)
+    , FrameWidth(plan.FrameWidth)
+    , FrameHeight(plan.FrameHeight)
+    , TotalFrames(plan.TotalFrames)
+{
+    ChooseEffect(*this);
+    // The first photo is read before the encoder exists; the run starts from black.
+    PrepareIncomingFrame(*this, 0);
+    DisplayFrame = effects::FrameBitmap(FrameWidth, FrameHeight, 0);
+}
+
+} // namespace convert

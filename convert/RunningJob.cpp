@@ -1,0 +1,31 @@
+#include "RunningJob.h"
+
+#include "OutputProfile.h"
+#include "VideoFrameSource.h"
+
+namespace convert {
+
+RunningJob::RunningJob(const ConversionInput& input, const ConversionPlan& plan,
+                       const ConversionOptions& options, ConversionObserver& observer)
+    : observer_(observer)
+    , job_(input, plan, options, &observer)
+    , session_({.Profile = SelectOutputProfile(input.Format, input.Tv),
+                .OutputPath = input.OutputPath,
+                .MusicPaths = input.MusicPaths,
+                .PlaySeconds = plan.TotalSeconds,
+                .BitExact = options.Seed.has_value()},
+               *this)
+{
+}
+
+void RunningJob::nextFrame(MclSource* source, MclImage* image)
+{
+    NextVideoFrame(job_, source, image);
+}
+
+void RunningJob::frameEncoded(const MclImage* image, int frameNumber)
+{
+    observer_.frameEncoded(image, frameNumber, job_.TotalFrames);
+}
+
+} // namespace convert
