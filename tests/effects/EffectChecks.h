@@ -29,6 +29,16 @@ inline uint32_t SeedAfter(uint32_t seed, long n)
     return after;
 }
 
+// Effect `index` drawn over the whole of a copy of start at progress, with step 10.
+inline effects::FrameBitmap RunEffect(int index, const effects::FrameBitmap& start,
+                                      const effects::FrameBitmap& image, int progress)
+{
+    effects::FrameBitmap display = start;
+    const effects::Rect whole{0, 0, image.width(), image.height()};
+    effects::EffectTable[index].Proc(display, image, whole, 10, progress);
+    return display;
+}
+
 inline std::string At(int x, int y)
 {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

@@ -1,4 +1,4 @@
-#include "TestBitmaps.h"
+#include "EffectChecks.h"
 
 #include "effects/EffectTable.h"
 
@@ -11,22 +11,14 @@ namespace {
 
 constexpr uint8_t kOld = 1, kNew = 2;
 
-FrameBitmap run(int index, const FrameBitmap& start, const FrameBitmap& image, int progress)
-{
-    FrameBitmap display = start;
-    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, 10,
-                            progress);
-    return display;
-}
-
 } // namespace
 
 TEST(Push, ProgressHundredGivesTheImageAndZeroTheStartingPoint)
 {
     const FrameBitmap start = Coordinates(40, 24, kOld), image = Coordinates(40, 24, kNew);
     for (int index : {128, 129, 130, 131, 132, 133, 134, 135}) {
-        EXPECT_EQ(run(index, start, image, 100), image) << index;
-        EXPECT_EQ(run(index, start, image, 0), start) << index;
+        EXPECT_EQ(RunEffect(index, start, image, 100), image) << index;
+        EXPECT_EQ(RunEffect(index, start, image, 0), start) << index;
     }
 }
 
@@ -35,16 +27,16 @@ TEST(Push, MovesTheDisplayAndBringsTheImage)
     const FrameBitmap start = Coordinates(40, 4, kOld), image = Coordinates(40, 4, kNew);
     // Push right at 25 (X = 10): Image columns 30..39 at the left, the old picture moved
     // right by 10.
-    const FrameBitmap pushed = run(128, start, image, 25);
+    const FrameBitmap pushed = RunEffect(128, start, image, 25);
     for (int x = 0; x < 40; ++x)
         ASSERT_EQ(pushed.pixel(x, 2), x < 10 ? image.pixel(x + 30, 2) : start.pixel(x - 10, 2))
             << x;
     // Push and squeeze right at 50: the whole old picture squeezed into the right half.
-    const FrameBitmap squeezed = run(130, start, image, 50);
+    const FrameBitmap squeezed = RunEffect(130, start, image, 50);
     for (int x = 20; x < 40; ++x)
         ASSERT_EQ(squeezed.pixel(x, 2), start.pixel((2 * (x - 20) + 1) * 40 / 40, 2)) << x;
     // Push up at 50 on a 4-row picture: Y = 2.
-    const FrameBitmap up = run(133, start, image, 50);
+    const FrameBitmap up = RunEffect(133, start, image, 50);
     EXPECT_EQ(up.pixel(5, 0), start.pixel(5, 2));
     EXPECT_EQ(up.pixel(5, 2), image.pixel(5, 0));
 }

@@ -1,4 +1,4 @@
-#include "TestBitmaps.h"
+#include "EffectChecks.h"
 
 #include "effects/EffectTable.h"
 #include "effects/unroll/MirroredCopy.h"
@@ -11,14 +11,6 @@ using namespace testing_helpers;
 namespace {
 
 constexpr uint8_t kOld = 1, kNew = 2;
-
-FrameBitmap run(int index, const FrameBitmap& start, const FrameBitmap& image, int progress)
-{
-    FrameBitmap display = start;
-    EffectTable[index].Proc(display, image, Rect{0, 0, image.width(), image.height()}, 10,
-                            progress);
-    return display;
-}
 
 // Columns of row y that show the Image, as [first, last] or (-1, -1) when none.
 std::pair<int, int> imageColumns(const FrameBitmap& b, int y)
@@ -39,8 +31,8 @@ TEST(Unroll, ProgressHundredGivesTheImageAndZeroTheStartingPoint)
 {
     const FrameBitmap start = Coordinates(40, 24, kOld), image = Coordinates(40, 24, kNew);
     for (int index : {14, 15, 31, 32}) {
-        EXPECT_EQ(run(index, start, image, 100), image) << index;
-        EXPECT_EQ(run(index, start, image, 0), start) << index;
+        EXPECT_EQ(RunEffect(index, start, image, 100), image) << index;
+        EXPECT_EQ(RunEffect(index, start, image, 0), start) << index;
     }
 }
 
@@ -50,7 +42,7 @@ TEST(Unroll, UnrollFromLeftAtHalfWay)
     // (column 432 showing Image column 432, column 359 its column 503); the in-place copy
     // redraws 0..359, so the roll occupies 360..432 and 433..719 keep the Display.
     const FrameBitmap start = Coordinates(720, 6, kOld), image = Coordinates(720, 6, kNew);
-    const FrameBitmap out = run(14, start, image, 50);
+    const FrameBitmap out = RunEffect(14, start, image, 50);
     for (int x = 0; x < 360; ++x)
         ASSERT_EQ(out.pixel(x, 2), image.pixel(x, 2)) << x;
     EXPECT_EQ(CoordX(out.pixel(432, 2)), 432);
@@ -74,10 +66,11 @@ TEST(Unroll, RollWidthGrowsHoldsAndShrinks)
 {
     // W = 720: w = 36 at Progress 10 (X = 72), 36 at 90 (X = 648); the roll ends at X + w.
     const FrameBitmap start = Coordinates(720, 4, kOld), image = Coordinates(720, 4, kNew);
-    EXPECT_EQ(imageColumns(run(14, start, image, 10), 1), std::make_pair(0, 72 + 36));
-    EXPECT_EQ(imageColumns(run(14, start, image, 90), 1), std::make_pair(0, 648 + 36));
+    EXPECT_EQ(imageColumns(RunEffect(14, start, image, 10), 1), std::make_pair(0, 72 + 36));
+    EXPECT_EQ(imageColumns(RunEffect(14, start, image, 90), 1), std::make_pair(0, 648 + 36));
     // From the right: the mirror image of that.
-    EXPECT_EQ(imageColumns(run(15, start, image, 10), 1), std::make_pair(720 - 72 - 36 - 1, 719));
+    EXPECT_EQ(imageColumns(RunEffect(15, start, image, 10), 1),
+              std::make_pair(720 - 72 - 36 - 1, 719));
 }
 
 TEST(Unroll, MirroredCopyCutsTheSourceToTheImage)
