@@ -60,9 +60,7 @@ void ConversionController::finish(const QString& error)
         else
             ReportError(error);
     }
-    bar_.Label8->setText(QString::fromUtf8(ConversionBar::kFrameCaption));
-    bar_.Label5->setText(QString::fromUtf8("播放时间:"));
-    bar_.Label4->setText(QString::fromUtf8(ConversionBar::kExpectedCaption));
+    bar_.resetCaptions();
 }
 
 void ConversionController::Stop()
@@ -73,18 +71,13 @@ void ConversionController::Stop()
 
 void ConversionController::planShown(const convert::ConversionPlan& plan)
 {
-    bar_.Gauge1->setRange(0, plan.TotalFrames);
-    bar_.Label5->setText(QString::fromUtf8(ConversionBar::kPlayTimeCaption) + Q(plan.PlayTimeText));
-    bar_.Label4->setText(Q(plan.ExpectedSizeText));
+    bar_.showPlan(plan);
 }
 
 void ConversionController::frameEncoded(const MclImage* image, int frameNumber, int totalFrames)
 {
     preview_.ShowConversionFrame(image);
-    bar_.SetPosition(frameNumber + 1);
-    bar_.Label8->setText(QString::fromUtf8(ConversionBar::kFrameCaption)
-                         + QString::number(frameNumber + 1) + QLatin1Char('/')
-                         + QString::number(totalFrames));
+    bar_.showFrame(frameNumber, totalFrames);
     emit frameShown(frameNumber, totalFrames);
 }
 

@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "Text.h"
 
-#include "document/PathText.h"
+#include "base/PathText.h"
 #include "document/ProjectFile.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ QString VersionText(const QString& programFolder)
         // Section and key names are matched without regard to the case of a-z.
         const document::IniFile ini = document::ReadProjectIni(LocalPath(path));
         for (const document::IniSection& section : ini.Sections()) {
-            if (document::UpperAscii(section.name) != "SOFTWARE")
+            if (base::UpperAscii(section.name) != "SOFTWARE")
                 continue;
             for (const document::IniLine& line : section.lines) {
                 if (line.isKey() && document::SameIniKey(line.key(), "version"))

@@ -15,7 +15,7 @@
 #include "QtDialogs.h"
 
 #include "audio/PlayerLibrary.h"
-#include "document/RotationText.h"
+#include "base/WholeNumber.h"
 #include "external/pvmp3/PvMp3.h"
 
 #include <QCloseEvent>
@@ -42,18 +42,22 @@ TMainForm::TMainForm(MainFormServices services)
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>(this))
     , programFolder_(services.programFolder.isEmpty() ? ProgramFolder() : services.programFolder)
+    , slideshow_{{}, {}, document::OutputSettings::Defaults()}
+    , panel_(std::make_unique<QWidget>(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Veltrano"));
     setFixedSize(kPanelSize.width() + 2 * kInset, kPanelSize.height() + 2 * kInset);
     SetErrorReportDialogs(dialogs_.get());
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(QRect(QPoint(kInset, kInset), kPanelSize));
-    buildLayout(panel, services);
-    project_ = std::make_unique<ProjectCommands>(*dialogs_, *photoPage_, *musicPage_);
-    conversion_ = new ConversionController(*this, *dialogs_, *Panel2, *Panel3, this);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setGeometry(QRect(QPoint(kInset, kInset), kPanelSize));
+    buildLayout(services);
+    project_ = std::make_unique<ProjectCommands>(
+        *dialogs_, slideshow_, [this](const std::function<void()>& command) {
+            photoPage_->changeEntries([&] { musicPage_->changeEntries(command); });
+        });
+    conversion_ = new ConversionController(*this, *dialogs_, *conversionBar_, *Panel3, this);
     connectCommands();
 }
 
@@ -62,8 +66,9 @@ TMainForm::~TMainForm()
     SetErrorReportDialogs(nullptr);
 }
 
-void TMainForm::buildLayout(QWidget* panel, MainFormServices& services)
+void TMainForm::buildLayout(MainFormServices& services)
 {
+    QWidget* panel = panel_.get();
     menu_ = BuildMainMenu(panel);
     menu_.bar->setGeometry(1, 1, 691, 21);
     addAction(menu_.M_Help); // F1 anywhere in the window
@@ -79,23 +84,24 @@ void TMainForm::buildLayout(QWidget* panel, MainFormServices& services)
     PageControl1 = new QTabWidget(panel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 27, 497, 417);
-    photoPage_ = new PhotoPage(*dialogs_, PageControl1);
+    photoPage_ = new PhotoPage(*dialogs_, slideshow_.Photos, PageControl1);
     audio::PlayerLibrary& player = services.player ? *services.player : audio::PvMp3Library();
     LevelsView::DrawLevels drawLevels = services.drawLevels
         ? std::move(services.drawLevels)
         : [](uint32_t* pixels, int stride) { pvDrawVisual(pixels, stride); };
-    musicPage_ = new MusicPage(*dialogs_, player, std::move(drawLevels), PageControl1);
+    musicPage_
+        = new MusicPage(*dialogs_, slideshow_.Music, player, std::move(drawLevels), PageControl1);
     PageControl1->addTab(photoPage_, QString::fromUtf8("相片"));
     PageControl1->addTab(musicPage_, QString::fromUtf8("背景音乐"));
 
     Panel3 = new PreviewPanel(panel);
     Panel3->setGeometry(514, 46, 169, 165);
-    gbOutputFile = new OutputFileGroup(*dialogs_, panel);
+    gbOutputFile = new OutputFileGroup(*dialogs_, slideshow_.Output, panel);
     gbOutputFile->setGeometry(514, 218, 169, 57);
-    gbOutputFormat = new OutputFormatGroup(panel);
+    gbOutputFormat = new OutputFormatGroup(slideshow_.Output, panel);
     gbOutputFormat->setGeometry(514, 283, 169, 161);
-    Panel2 = new ConversionBar(panel);
-    Panel2->setGeometry(8, 448, 675, 49);
+    conversionBar_ = new ConversionBar(panel);
+    conversionBar_->setGeometry(8, 448, 675, 49);
 }
 
 void TMainForm::connectCommands()
@@ -115,13 +121,13 @@ void TMainForm::connectCommands()
     bind(menu_.M_Support, &TMainForm::M_SupportClick);
     bind(menu_.M_About, &TMainForm::M_AboutClick);
     connect(btnHelp, &QToolButton::clicked, this, Guarded([this] { M_HelpClick(); }));
-    connect(Panel2->btnStartConvert, &QPushButton::clicked, this,
+    connect(conversionBar_, &ConversionBar::startClicked, this,
             Guarded([this] { btnStartConvertClick(); }));
-    connect(Panel2->btnStopConvert, &QPushButton::clicked, this,
+    connect(conversionBar_, &ConversionBar::stopClicked, this,
             Guarded([this] { btnStopConvertClick(); }));
 
     connect(photoPage_, &PhotoPage::previewRequested, this,
-            Guarded([this] { Panel3->PreviewSelectedPhoto(photoPage_->Photos()); }));
+            Guarded([this] { Panel3->PreviewSelectedPhoto(slideshow_.Photos); }));
     connect(Panel3, &PreviewPanel::dimensionsWritten, photoPage_, &PhotoPage::entryChanged);
 }
 
@@ -138,36 +144,20 @@ void TMainForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-convert::ConversionInput TMainForm::ConversionInputFromWindow() const
-{
-    convert::ConversionInput input;
-    for (const document::PhotoEntry& photo : photoPage_->Photos().Entries()) {
-        input.PhotoPaths.push_back(photo.Path);
-        input.RotationTexts.push_back(photo.RotationText);
-    }
-    for (const document::MusicEntry& music : musicPage_->Music().Entries())
-        input.MusicPaths.push_back(music.Path);
-    input.Format = gbOutputFormat->Format();
-    input.Tv = gbOutputFormat->System();
-    input.SecondsPerPhoto = gbOutputFormat->SecondsPerPhoto();
-    input.OutputPath = gbOutputFile->OutputPath();
-    return input;
-}
-
 void TMainForm::btnStartConvertClick()
 {
-    if (photoPage_->Photos().Count() == 0) {
+    if (slideshow_.Photos.Count() == 0) {
         dialogs_->warn(QString::fromUtf8(kNoPhotosMessage));
         return;
     }
     // A rotation that is not a number (a hand-edited project) would end the run when it
     // reaches that photo, with an error that does not say which photo it is.
-    for (const document::PhotoEntry& photo : photoPage_->Photos().Entries()) {
-        if (!photo.RotationText.empty() && !document::IsWholeNumber(photo.RotationText))
+    for (const document::PhotoEntry& photo : slideshow_.Photos.Entries()) {
+        if (!photo.RotationText.empty() && !base::WholeNumberOf(photo.RotationText))
             throw std::runtime_error(photo.Path + ": '" + photo.RotationText
                                      + "' 并非有效的整数值");
     }
-    conversion_->Run(ConversionInputFromWindow());
+    conversion_->Run(document::ConversionInputOf(slideshow_));
 }
 
 void TMainForm::btnStopConvertClick()
@@ -179,8 +169,9 @@ void TMainForm::setConversionLock(bool locked)
 {
     for (QWidget* control :
          {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(gbOutputFile),
-          static_cast<QWidget*>(gbOutputFormat), static_cast<QWidget*>(Panel2->btnStartConvert)})
+          static_cast<QWidget*>(gbOutputFormat)})
         control->setEnabled(!locked);
+    conversionBar_->setStartEnabled(!locked);
     // Opening or starting a project would change the lists under the running conversion;
     // saving only reads them and stays available.
     for (QAction* action : {menu_.M_StartConvert, menu_.M_NewProject, menu_.M_Open})
@@ -197,7 +188,7 @@ void TMainForm::UnlockAfterConversion()
 {
     setConversionLock(false);
     Panel3->ClearPictures();
-    Panel2->SetPosition(0);
+    conversionBar_->SetPosition(0);
 }
 
 void TMainForm::M_NewProjectClick()
@@ -238,7 +229,7 @@ void TMainForm::M_AboutClick()
 
 bool TMainForm::FormCloseQuery()
 {
-    if (photoPage_->Photos().Count() == 0)
+    if (slideshow_.Photos.Count() == 0)
         return true;
     switch (dialogs_->askYesNoCancel(QString::fromUtf8("保存更改至工程吗？"))) {
     case Answer::Cancel:

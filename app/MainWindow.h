@@ -1,14 +1,16 @@
 #pragma once
 
-// TMainForm, the main window: the two pages, the preview, the output settings, the
-// conversion bar and the menu, laid out at fixed places; the commands that span them (start
-// and stop, the project and help menus), the lock of a running conversion and the close
-// sequence with its save question.
+// TMainForm, the main window: it holds the slideshow being edited, and its two pages, the
+// output groups, the preview, the conversion bar and the menu, laid out at fixed places, are
+// views of it; the commands that span them (start and stop, the project and help menus), the
+// lock of a running conversion and the close sequence with its save question.
 
 #include "ConversionController.h"
 #include "Dialogs.h"
 #include "LevelsView.h"
 #include "MainMenu.h"
+
+#include "document/Slideshow.h"
 
 #include <QString>
 #include <QTabWidget>
@@ -49,6 +51,8 @@ public:
     ~TMainForm() override;
 
     Dialogs& dialogs() { return *dialogs_; }
+    document::Slideshow& slideshow() { return slideshow_; }
+    const document::Slideshow& slideshow() const { return slideshow_; }
     void setAboutForm(TAboutForm* about) { aboutForm_ = about; }
 
     PhotoPage& photoPage() { return *photoPage_; }
@@ -71,9 +75,6 @@ public:
     // The save question of the close sequence: false keeps the window open.
     bool FormCloseQuery();
 
-    // The conversion input as the window's lists and settings give it now.
-    convert::ConversionInput ConversionInputFromWindow() const;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -82,12 +83,15 @@ private:
     void LockForConversion() override;
     void UnlockAfterConversion() override;
     void setConversionLock(bool locked);
-    void buildLayout(QWidget* panel, MainFormServices& services);
+    void buildLayout(MainFormServices& services);
     void connectCommands();
 
     std::unique_ptr<Dialogs> dialogs_;
     QString programFolder_;
     TAboutForm* aboutForm_ = nullptr;
+    document::Slideshow slideshow_;
+    // The inner panel with every control, destroyed before the slideshow its views refer to.
+    std::unique_ptr<QWidget> panel_;
     MainMenu menu_;
     QToolButton* btnHelp = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -96,7 +100,7 @@ private:
     PreviewPanel* Panel3 = nullptr;
     OutputFileGroup* gbOutputFile = nullptr;
     OutputFormatGroup* gbOutputFormat = nullptr;
-    ConversionBar* Panel2 = nullptr;
+    ConversionBar* conversionBar_ = nullptr;
     ConversionController* conversion_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     bool placed_ = false;

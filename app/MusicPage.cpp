@@ -7,6 +7,8 @@
 #include "PlayerPanel.h"
 #include "Text.h"
 
+#include "audio/MusicDuration.h"
+
 #include <QVBoxLayout>
 
 namespace app {
@@ -20,10 +22,11 @@ QStringList MusicFileFilters()
     };
 }
 
-MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
+MusicPage::MusicPage(Dialogs& dialogs, document::MusicList& music, audio::PlayerLibrary& library,
                      LevelsView::DrawLevels drawLevels, QWidget* parent)
     : QWidget(parent)
     , dialogs_(dialogs)
+    , music_(music)
     , model_(new MusicListModel(music_, this))
     , ListView2(new ListView(this))
     , player_(new PlayerPanel(
@@ -35,7 +38,7 @@ MusicPage::MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library,
           this))
     , binding_(music_, *model_, *ListView2)
 {
-    setObjectName(QStringLiteral("TabSheet2"));
+    setObjectName(QStringLiteral("musicPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 4);
     layout->setSpacing(3);
@@ -87,7 +90,7 @@ void MusicPage::addFiles(const QStringList& paths)
     files.reserve(size_t(paths.size()));
     for (const QString& path : paths)
         files.push_back(LocalPath(path));
-    binding_.change([&] { music_.AddFiles(files); });
+    binding_.change([&] { music_.AddFiles(files, audio::MusicDurationText); });
 }
 
 void MusicPage::btnMusicADDClick()

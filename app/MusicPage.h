@@ -1,6 +1,7 @@
 #pragma once
 
-// The page "背景音乐": the music list with its commands and, below it, the audition player.
+// The page "背景音乐": a view of the slideshow's music list with its commands and, below it,
+// the audition player.
 
 #include "LevelsView.h"
 #include "ListBinding.h"
@@ -23,11 +24,10 @@ class MusicPage : public QWidget {
     Q_OBJECT
 
 public:
-    MusicPage(Dialogs& dialogs, audio::PlayerLibrary& library, LevelsView::DrawLevels drawLevels,
-              QWidget* parent);
+    // music: the list shown and edited, which outlives the page.
+    MusicPage(Dialogs& dialogs, document::MusicList& music, audio::PlayerLibrary& library,
+              LevelsView::DrawLevels drawLevels, QWidget* parent);
 
-    document::MusicList& Music() { return music_; }
-    const document::MusicList& Music() const { return music_; }
     PlayerPanel& Player() { return *player_; }
 
     // Runs a command from outside the page that edits the list (the project commands).
@@ -50,7 +50,7 @@ private:
     void connectList();
 
     Dialogs& dialogs_;
-    document::MusicList music_;
+    document::MusicList& music_;
     MusicListModel* model_;
     ListView* ListView2;
     PlayerPanel* player_;

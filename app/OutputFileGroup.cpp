@@ -4,17 +4,16 @@
 #include "ErrorReport.h"
 #include "Text.h"
 
-#include "document/OutputSettings.h"
-
 #include <QFileInfo>
 #include <QStyle>
 
 namespace app {
 
-OutputFileGroup::OutputFileGroup(Dialogs& dialogs, QWidget* parent)
+OutputFileGroup::OutputFileGroup(Dialogs& dialogs, document::OutputSettings& settings,
+                                 QWidget* parent)
     : QGroupBox(QString::fromUtf8("输出文件"), parent)
     , dialogs_(dialogs)
-    , outputPath_(document::DefaultOutputPath())
+    , settings_(settings)
     , edtOutputFile(new QLineEdit(this))
     , SpeedButton18(new QToolButton(this))
 {
@@ -34,7 +33,7 @@ OutputFileGroup::OutputFileGroup(Dialogs& dialogs, QWidget* parent)
 
 void OutputFileGroup::showPath()
 {
-    const QString path = FromLocalPath(outputPath_);
+    const QString path = FromLocalPath(settings_.OutputPath);
     edtOutputFile->setText(path);
     edtOutputFile->setToolTip(path);
     // The file name at the end matters most: show the end of a long path.
@@ -43,11 +42,7 @@ void OutputFileGroup::showPath()
 
 void OutputFileGroup::SpeedButton18Click()
 {
-    const std::string result = AskOutputFileName(outputPath_, outputPath_);
-    document::OutputSettings settings;
-    settings.OutputPath = outputPath_;
-    settings.ChooseOutputFile(result);
-    outputPath_ = settings.OutputPath;
+    settings_.ChooseOutputFile(AskOutputFileName(settings_.OutputPath, settings_.OutputPath));
     showPath();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// gbOutputFile, the group "输出文件": the output file name, which the user changes only
-// through the save dialog of the button beside it.
+// gbOutputFile, the group "输出文件": a view of the output settings' file name, which the
+// user changes only through the save dialog of the button beside it.
+
+#include "document/OutputSettings.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,9 +19,8 @@ class OutputFileGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    OutputFileGroup(Dialogs& dialogs, QWidget* parent);
-
-    const std::string& OutputPath() const { return outputPath_; }
+    // settings: the settings whose output path is shown and chosen; they outlive the group.
+    OutputFileGroup(Dialogs& dialogs, document::OutputSettings& settings, QWidget* parent);
 
     // The chooser: a name picked in the dialog becomes the output path with the extension
     // ".mpg"; a cancelled dialog keeps the path.
@@ -33,7 +34,7 @@ private:
     void showPath();
 
     Dialogs& dialogs_;
-    std::string outputPath_;
+    document::OutputSettings& settings_;
     QLineEdit* edtOutputFile;
     QToolButton* SpeedButton18;
 };

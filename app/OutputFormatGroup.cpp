@@ -21,8 +21,9 @@ int rightOf(const QWidget* widget, int gap)
 
 } // namespace
 
-OutputFormatGroup::OutputFormatGroup(QWidget* parent)
+OutputFormatGroup::OutputFormatGroup(document::OutputSettings& settings, QWidget* parent)
     : QGroupBox(QString::fromUtf8("输出格式"), parent)
+    , settings_(settings)
     , edtWidthHeight(new QLineEdit(this))
     , edtShowTime(new ShowTimeSpinBox(this))
 {
@@ -35,7 +36,6 @@ OutputFormatGroup::OutputFormatGroup(QWidget* parent)
     auto* formats = new QButtonGroup(this);
     for (QRadioButton* button : {rbtToVCD, rbtToSVCD, rbtToDVD})
         formats->addButton(button);
-    rbtToVCD->setChecked(true);
 
     QLabel* tv = addLabel("TV 制式：", 10, kRows[1]);
     rbtNTSC = addChoice("rbtNTSC", "NTSC", rightOf(tv, 2), kRows[1]);
@@ -43,18 +43,35 @@ OutputFormatGroup::OutputFormatGroup(QWidget* parent)
     auto* systems = new QButtonGroup(this);
     systems->addButton(rbtNTSC);
     systems->addButton(rbtPAL);
-    rbtNTSC->setChecked(true);
 
     QLabel* size = addLabel("宽／高：", 10, kRows[2]);
     edtWidthHeight->setObjectName(QStringLiteral("edtWidthHeight"));
     edtWidthHeight->setEnabled(false);
     edtWidthHeight->setGeometry(rightOf(size, 4), kRows[2], 90, kRowHeight);
-    edtWidthHeight->setText(Q(settings_.FrameSizeText));
 
     QLabel* show = addLabel("每个相片显示", 10, kRows[3]);
     edtShowTime->setGeometry(rightOf(show, 4), kRows[3], 48, kRowHeight);
     addLabel("秒", rightOf(edtShowTime, 6), kRows[3]);
 
+    showSettings();
+    connectChoices();
+}
+
+void OutputFormatGroup::showSettings()
+{
+    QRadioButton* format = rbtToVCD;
+    if (settings_.Format == convert::DiscFormat::SVCD)
+        format = rbtToSVCD;
+    else if (settings_.Format == convert::DiscFormat::DVD)
+        format = rbtToDVD;
+    format->setChecked(true);
+    (settings_.System == convert::TvSystem::NTSC ? rbtNTSC : rbtPAL)->setChecked(true);
+    edtWidthHeight->setText(Q(settings_.FrameSizeText));
+    edtShowTime->setValue(settings_.SecondsPerPhoto);
+}
+
+void OutputFormatGroup::connectChoices()
+{
     const auto onSelect = [this](QRadioButton* button, void (OutputFormatGroup::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
             if (checked)
@@ -66,6 +83,10 @@ OutputFormatGroup::OutputFormatGroup(QWidget* parent)
     onSelect(rbtToDVD, &OutputFormatGroup::rbtToDVDClick);
     onSelect(rbtNTSC, &OutputFormatGroup::rbtNTSCClick);
     onSelect(rbtPAL, &OutputFormatGroup::rbtNTSCClick);
+    // The settings take the seconds as a conversion reads them from the text shown, also
+    // before the box has pulled a typed value into range.
+    connect(edtShowTime, &ShowTimeSpinBox::shownTextChanged, this,
+            [this] { settings_.SecondsPerPhoto = edtShowTime->SecondsPerPhoto(); });
 }
 
 QRadioButton* OutputFormatGroup::addChoice(const char* name, const char* caption, int x, int y)
@@ -85,11 +106,6 @@ QLabel* OutputFormatGroup::addLabel(const char* caption, int x, int y)
     auto* label = new QLabel(QString::fromUtf8(caption), this);
     label->setGeometry(x, y, label->sizeHint().width(), kRowHeight);
     return label;
-}
-
-int OutputFormatGroup::SecondsPerPhoto() const
-{
-    return edtShowTime->SecondsPerPhoto();
 }
 
 void OutputFormatGroup::selectFormat(convert::DiscFormat format)

@@ -1,7 +1,7 @@
 #pragma once
 
-// gbOutputFormat, the group "输出格式": disc format, TV system, the frame size they give and
-// the seconds each photo is shown.
+// gbOutputFormat, the group "输出格式": a view of the output settings' disc format, TV
+// system, the frame size they give and the seconds each photo is shown.
 
 #include "document/OutputSettings.h"
 
@@ -18,12 +18,8 @@ class OutputFormatGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit OutputFormatGroup(QWidget* parent);
-
-    convert::DiscFormat Format() const { return settings_.Format; }
-    convert::TvSystem System() const { return settings_.System; }
-    // The seconds per photo as a conversion reads them now.
-    int SecondsPerPhoto() const;
+    // settings: the settings shown and edited, which outlive the group.
+    OutputFormatGroup(document::OutputSettings& settings, QWidget* parent);
 
     void rbtToVCDClick() { selectFormat(convert::DiscFormat::VCD); }
     void rbtToSVCDClick() { selectFormat(convert::DiscFormat::SVCD); }
@@ -35,8 +31,10 @@ private:
     QRadioButton* addChoice(const char* name, const char* caption, int x, int y);
     QLabel* addLabel(const char* caption, int x, int y);
     void selectFormat(convert::DiscFormat format);
+    void showSettings();
+    void connectChoices();
 
-    document::OutputSettings settings_;
+    document::OutputSettings& settings_;
     QRadioButton* rbtToVCD;
     QRadioButton* rbtToSVCD;
     QRadioButton* rbtToDVD;

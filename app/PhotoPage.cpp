@@ -22,15 +22,16 @@ QStringList PhotoFileFilters()
     };
 }
 
-PhotoPage::PhotoPage(Dialogs& dialogs, QWidget* parent)
+PhotoPage::PhotoPage(Dialogs& dialogs, document::PhotoList& photos, QWidget* parent)
     : QWidget(parent)
     , dialogs_(dialogs)
+    , photos_(photos)
     , model_(new PhotoListModel(photos_, this))
     , ListView1(new ListView(this))
     , Panel7(new QLabel(this))
     , binding_(photos_, *model_, *ListView1)
 {
-    setObjectName(QStringLiteral("TabSheet1"));
+    setObjectName(QStringLiteral("photoPage"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 4);
     layout->setSpacing(3);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The page "相片": the photo list with its commands and its count line.
+// The page "相片": a view of the slideshow's photo list with its commands and its count
+// line.
 
 #include "ListBinding.h"
 
@@ -22,10 +23,8 @@ class PhotoPage : public QWidget {
     Q_OBJECT
 
 public:
-    PhotoPage(Dialogs& dialogs, QWidget* parent);
-
-    document::PhotoList& Photos() { return photos_; }
-    const document::PhotoList& Photos() const { return photos_; }
+    // photos: the list shown and edited, which outlives the page.
+    PhotoPage(Dialogs& dialogs, document::PhotoList& photos, QWidget* parent);
 
     // Runs a command from outside the page that edits the list (the project commands).
     void changeEntries(const std::function<void()>& command);
@@ -57,7 +56,7 @@ private:
     void connectList();
 
     Dialogs& dialogs_;
-    document::PhotoList photos_;
+    document::PhotoList& photos_;
     PhotoListModel* model_;
     ListView* ListView1;
     QLabel* Panel7;

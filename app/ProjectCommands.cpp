@@ -1,8 +1,6 @@
 #include "ProjectCommands.h"
 
 #include "Dialogs.h"
-#include "MusicPage.h"
-#include "PhotoPage.h"
 #include "Text.h"
 
 #include "document/ProjectFile.h"
@@ -17,31 +15,27 @@ QStringList projectFilters()
 
 } // namespace
 
-ProjectCommands::ProjectCommands(Dialogs& dialogs, PhotoPage& photos, MusicPage& music)
+ProjectCommands::ProjectCommands(Dialogs& dialogs, document::Slideshow& show, EditLists editLists)
     : dialogs_(dialogs)
-    , photos_(photos)
-    , music_(music)
+    , show_(show)
+    , editLists_(std::move(editLists))
 {
 }
 
 void ProjectCommands::NewProject()
 {
-    photos_.changeEntries([&] {
-        music_.changeEntries([&] { document::NewProject(photos_.Photos(), music_.Music()); });
-    });
+    editLists_([&] { document::NewProject(show_); });
 }
 
 void ProjectCommands::Open()
 {
     const QString chosen
         = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
-    photos_.changeEntries([&] {
-        music_.changeEntries([&] {
-            if (!chosen.isEmpty())
-                document::OpenProject(LocalPath(chosen), photos_.Photos(), music_.Music());
-            else
-                photos_.Photos().RewriteCountLine();
-        });
+    editLists_([&] {
+        if (!chosen.isEmpty())
+            document::OpenProject(LocalPath(chosen), show_);
+        else
+            show_.Photos.RewriteCountLine();
     });
 }
 
@@ -52,7 +46,7 @@ bool ProjectCommands::Save()
     if (chosen.isEmpty())
         return false;
     lastSaveName_ = chosen;
-    document::SaveProject(LocalPath(chosen), photos_.Photos(), music_.Music());
+    document::SaveProject(LocalPath(chosen), show_);
     return true;
 }
 

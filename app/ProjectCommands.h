@@ -1,19 +1,24 @@
 #pragma once
 
-// The commands of the menu "工程(&P)": a new project empties both lists, open fills them from
-// a project file, save writes them into one.
+// The commands of the menu "工程(&P)" on the slideshow's two lists: a new project empties
+// them, open fills them from a project file, save writes them into one.
+
+#include "document/Slideshow.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace app {
 
 class Dialogs;
-class MusicPage;
-class PhotoPage;
 
 class ProjectCommands {
 public:
-    ProjectCommands(Dialogs& dialogs, PhotoPage& photos, MusicPage& music);
+    // Runs a command that replaces the entries of both lists, keeping their views in step.
+    using EditLists = std::function<void(const std::function<void()>& command)>;
+
+    ProjectCommands(Dialogs& dialogs, document::Slideshow& show, EditLists editLists);
 
     void NewProject();
     void Open();
@@ -25,8 +30,8 @@ public:
 
 private:
     Dialogs& dialogs_;
-    PhotoPage& photos_;
-    MusicPage& music_;
+    document::Slideshow& show_;
+    EditLists editLists_;
     QString lastSaveName_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "document/OutputSettings.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace app {
@@ -15,6 +17,33 @@ ShowTimeSpinBox::ShowTimeSpinBox(QWidget* parent)
     setRange(1, 60);
     setValue(5);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    shownText_ = cleanText();
+    // Typing reaches the line edit, a new value the spin box: the spin box alone stays silent
+    // while the text is out of range, and the line edit for a value set from outside.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ShowTimeSpinBox::noteShownText);
+    connect(this, &QSpinBox::textChanged, this, &ShowTimeSpinBox::noteShownText);
+}
+
+bool ShowTimeSpinBox::event(QEvent* event)
+{
+    const bool handled = QSpinBox::event(event);
+    // Confirming, leaving and showing the box may rewrite its text with both signals silent.
+    noteShownText();
+    return handled;
+}
+
+void ShowTimeSpinBox::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    noteShownText(); // a step at a bound rewrites an unfinished text silently
+}
+
+void ShowTimeSpinBox::noteShownText()
+{
+    if (cleanText() == shownText_)
+        return;
+    shownText_ = cleanText();
+    emit shownTextChanged();
 }
 
 int ShowTimeSpinBox::SecondsPerPhoto() const

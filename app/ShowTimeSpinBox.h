@@ -18,9 +18,21 @@ public:
     // whole number reads as 1, and the value is pulled into 1 ... 60.
     int SecondsPerPhoto() const;
 
+signals:
+    // The text shown changed (typed, stepped or corrected), also to one that the box does not
+    // accept yet: SecondsPerPhoto() may read differently now.
+    void shownTextChanged();
+
 protected:
+    bool event(QEvent* event) override;
+    void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+
+private:
+    void noteShownText();
+
+    QString shownText_;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "SlideshowArgs.h"
 
 #include "audio/MusicDuration.h"
+#include "base/PathText.h"
 #include "convert/OutputProfile.h"
 #include "convert/PhotoFrame.h"
 #include "imaging/ListText.h"
@@ -19,11 +20,8 @@ namespace {
 
 bool hasMusicExtension(const std::string& path)
 {
-    const std::string ext = imaging::FileExtension(path);
-    std::string lower;
-    for (char c : ext)
-        lower += char(std::tolower(uint8_t(c)));
-    return lower == "wav" || lower == "mp3";
+    const std::string ext = base::UpperAscii(base::FileExtension(path));
+    return ext == ".WAV" || ext == ".MP3";
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "Commands.h"
 #include "JsonText.h"
 
-#include "document/MusicList.h"
-#include "document/PhotoList.h"
+#include "audio/MusicDuration.h"
 #include "document/ProjectFile.h"
+#include "document/Slideshow.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,8 +76,10 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
     return out;
 }
 
-void printJson(const document::PhotoList& photos, const document::MusicList& music)
+void printJson(const document::Slideshow& show)
 {
+    const document::PhotoList& photos = show.Photos;
+    const document::MusicList& music = show.Music;
     std::string out = "{\"photos\": [";
     for (size_t i = 0; i < photos.Count(); ++i) {
         const document::PhotoEntry& e = photos[i];
@@ -97,8 +99,10 @@ void printJson(const document::PhotoList& photos, const document::MusicList& mus
 }
 
 // One line per entry, the texts separated by tabs, under a line of column captions.
-void printText(const document::PhotoList& photos, const document::MusicList& music)
+void printText(const document::Slideshow& show)
 {
+    const document::PhotoList& photos = show.Photos;
+    const document::MusicList& music = show.Music;
     std::printf("photos: %zu\n#\t文件名称\t宽／高：\t类型\t旋转\n", photos.Count());
     for (size_t i = 0; i < photos.Count(); ++i) {
         const document::PhotoEntry& e = photos[i];
@@ -122,10 +126,12 @@ int createProject(const std::vector<std::string>& args)
     for (const std::string& text : a.values("--rotate"))
         rotations.push_back(parseRotation(text));
 
-    document::PhotoList photos;
-    document::MusicList music;
+    document::Slideshow show;
+    document::PhotoList& photos = show.Photos;
+    document::MusicList& music = show.Music;
     const size_t photosAdded = photos.AddFiles(fullPaths(a.values("--photo")));
-    const size_t musicAdded = music.AddFiles(fullPaths(a.values("--music")));
+    const size_t musicAdded
+        = music.AddFiles(fullPaths(a.values("--music")), audio::MusicDurationText);
     for (const Rotation& r : rotations) {
         if (size_t(r.photo) > photos.Count())
             throw UsageError("--rotate " + std::to_string(r.photo) + ": the project has only "
@@ -133,7 +139,7 @@ int createProject(const std::vector<std::string>& args)
         photos.Select(size_t(r.photo - 1));
         photos.Rotate(r.degrees); // a turn past -90 ... 180 is refused, as in the window
     }
-    const std::string written = document::SaveProject(a.positional()[0], photos, music);
+    const std::string written = document::SaveProject(a.positional()[0], show);
     std::printf("%s: %zu photos (%zu skipped), %zu music files (%zu skipped)\n", written.c_str(),
                 photos.Count(), a.values("--photo").size() - photosAdded, music.Count(),
                 a.values("--music").size() - musicAdded);
@@ -150,13 +156,12 @@ int showProject(const std::vector<std::string>& args)
     if (::stat(path.c_str(), &info) != 0)
         throw std::runtime_error(path + ": no such project file");
 
-    document::PhotoList photos;
-    document::MusicList music;
-    document::OpenProject(path, photos, music);
+    document::Slideshow show;
+    document::OpenProject(path, show);
     if (a.has("--json"))
-        printJson(photos, music);
+        printJson(show);
     else
-        printText(photos, music);
+        printText(show);
     return 0;
 }
 

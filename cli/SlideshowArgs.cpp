@@ -1,6 +1,7 @@
 #include "SlideshowArgs.h"
 
 #include "document/ProjectFile.h"
+#include "document/Slideshow.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,22 +12,77 @@ namespace {
 
 convert::DiscFormat parseFormat(const std::string& text)
 {
-    if (text == "vcd")
-        return convert::DiscFormat::VCD;
-    if (text == "svcd")
-        return convert::DiscFormat::SVCD;
-    if (text == "dvd")
-        return convert::DiscFormat::DVD;
+    if (const auto format = convert::DiscFormatNamed(text))
+        return *format;
     throw UsageError("--format must be vcd, svcd or dvd, not \"" + text + "\"");
 }
 
 convert::TvSystem parseTv(const std::string& text)
 {
-    if (text == "ntsc")
-        return convert::TvSystem::NTSC;
-    if (text == "pal")
-        return convert::TvSystem::PAL;
+    if (const auto tv = convert::TvSystemNamed(text))
+        return *tv;
     throw UsageError("--tv must be ntsc or pal, not \"" + text + "\"");
+}
+
+struct SplitArgs {
+    std::vector<std::string> photos, music, rest;
+};
+
+// Splits the file lists off first: "--photo a b --music c" puts a, b in one list, c in the
+// other; everything else is left in rest.
+SplitArgs splitFileLists(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valueOptions)
+{
+    SplitArgs split;
+    std::vector<std::string>* list = nullptr;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--photo") {
+            list = &split.photos;
+        } else if (a == "--music") {
+            list = &split.music;
+        } else if (!a.empty() && a[0] == '-' && a.size() > 1) {
+            list = nullptr;
+            split.rest.push_back(a);
+            bool takesValue
+                = std::find(valueOptions.begin(), valueOptions.end(), a) != valueOptions.end();
+            if (takesValue && i + 1 < args.size())
+                split.rest.push_back(args[++i]);
+        } else if (list) {
+            list->push_back(a);
+        } else {
+            split.rest.push_back(a);
+        }
+    }
+    return split;
+}
+
+// A project file's lists as the open command reads them.
+void openProject(const std::string& project, document::Slideshow& show)
+{
+    if (!std::filesystem::is_regular_file(project))
+        throw std::runtime_error(project + ": no such project file");
+    document::OpenProject(project, show);
+    if (show.Photos.Count() == 0)
+        throw std::runtime_error(project + ": the project has no photos");
+}
+
+// The files as given, in order and unchecked (duplicates too): the conversion names a file
+// it cannot read.
+std::vector<document::PhotoEntry> photoEntries(const std::vector<std::string>& paths)
+{
+    std::vector<document::PhotoEntry> entries(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i)
+        entries[i].Path = paths[i];
+    return entries;
+}
+
+std::vector<document::MusicEntry> musicEntries(const std::vector<std::string>& paths)
+{
+    std::vector<document::MusicEntry> entries(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i)
+        entries[i].Path = paths[i];
+    return entries;
 }
 
 } // namespace
@@ -35,68 +91,34 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
                                  const std::vector<std::string>& valueOptions,
                                  const std::vector<std::string>& flags, bool outputRequired)
 {
-    // Split the file lists off first: "--photo a b --music c" puts a, b in one list, c in
-    // the other.
-    std::vector<std::string> photos, music, rest;
-    std::vector<std::string>* list = nullptr;
     std::vector<std::string> allValueOptions = valueOptions;
     for (const char* o : {"-o", "--format", "--tv", "--seconds"})
         allValueOptions.push_back(o);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--photo") {
-            list = &photos;
-        } else if (a == "--music") {
-            list = &music;
-        } else if (!a.empty() && a[0] == '-' && a.size() > 1) {
-            list = nullptr;
-            rest.push_back(a);
-            bool takesValue = std::find(allValueOptions.begin(), allValueOptions.end(), a)
-                != allValueOptions.end();
-            if (takesValue && i + 1 < args.size())
-                rest.push_back(args[++i]);
-        } else if (list) {
-            list->push_back(a);
-        } else {
-            rest.push_back(a);
-        }
-    }
+    const SplitArgs split = splitFileLists(args, allValueOptions);
+    const std::vector<std::string>& photos = split.photos;
+    const std::vector<std::string>& music = split.music;
 
-    SlideshowArgs result{{}, Args(rest, allValueOptions, flags)};
+    SlideshowArgs result{{}, Args(split.rest, allValueOptions, flags)};
     const Args& o = result.options;
-    convert::ConversionInput& in = result.input;
     if (o.positional().size() > 1)
         throw UsageError("unexpected argument \"" + o.positional()[1] + "\"");
+    document::Slideshow show;
     if (o.positional().size() == 1) {
-        // A project file: its lists as the open command reads them.
         if (!photos.empty() || !music.empty())
             throw UsageError("give either a project file or --photo/--music, not both");
-        const std::string& project = o.positional()[0];
-        if (!std::filesystem::is_regular_file(project))
-            throw std::runtime_error(project + ": no such project file");
-        document::PhotoList photoList;
-        document::MusicList musicList;
-        document::OpenProject(project, photoList, musicList);
-        for (size_t i = 0; i < photoList.Count(); ++i) {
-            in.PhotoPaths.push_back(photoList[i].Path);
-            in.RotationTexts.push_back(photoList[i].RotationText);
-        }
-        for (size_t i = 0; i < musicList.Count(); ++i)
-            in.MusicPaths.push_back(musicList[i].Path);
-        if (in.PhotoPaths.empty())
-            throw std::runtime_error(project + ": the project has no photos");
+        openProject(o.positional()[0], show);
     } else {
         if (photos.empty())
             throw UsageError("give a project file or the photos with --photo FILE...");
-        in.PhotoPaths = photos;
-        in.RotationTexts.assign(photos.size(), "");
-        in.MusicPaths = music;
+        show.Photos.ReplaceEntries(photoEntries(photos));
+        show.Music.ReplaceEntries(musicEntries(music));
     }
-    in.Format = parseFormat(o.value("--format").value_or("vcd"));
-    in.Tv = parseTv(o.value("--tv").value_or("ntsc"));
-    in.SecondsPerPhoto = o.intValue("--seconds", 5, 1, 60);
+    show.Output.SelectFormat(parseFormat(o.value("--format").value_or("vcd")));
+    show.Output.SelectTvSystem(parseTv(o.value("--tv").value_or("ntsc")));
+    show.Output.SecondsPerPhoto = o.intValue("--seconds", 5, 1, 60);
     if (outputRequired)
-        in.OutputPath = o.required("-o");
+        show.Output.OutputPath = o.required("-o");
+    result.input = document::ConversionInputOf(show);
     return result;
 }
 

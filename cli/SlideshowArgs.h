@@ -9,9 +9,10 @@
 
 namespace cli {
 
-// The slideshow a command works on and its settings, from either a project file or
+// The slideshow a command works on, from either a project file or
 // "--photo FILE... --music FILE..." (each list option takes every plain argument after it),
-// with --format vcd|svcd|dvd, --tv ntsc|pal, --seconds N and -o OUT.
+// with --format vcd|svcd|dvd, --tv ntsc|pal, --seconds N and -o OUT, as the conversion input
+// that document::ConversionInputOf gives for it.
 struct SlideshowArgs {
     convert::ConversionInput input;
     Args options; // the remaining options, for the command's own use

@@ -1,7 +1,8 @@
 #include "AddFilesFilter.h"
 
-#include "PathText.h"
 #include "TextEncoding.h"
+
+#include "base/PathText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,15 +16,15 @@ AddFilesFilter::AddFilesFilter(const std::vector<std::string_view>& existingPath
 {
     keys_.reserve(existingPaths.size() * 2);
     for (std::string_view path : existingPaths)
-        keys_.insert(DuplicateTestKey(path));
+        keys_.insert(base::DuplicateTestKey(path));
 }
 
 AddFilesFilter::Verdict AddFilesFilter::Check(std::string_view path)
 {
-    std::string key = DuplicateTestKey(path);
+    std::string key = base::DuplicateTestKey(path);
     if (keys_.count(key) != 0)
         return Verdict::Duplicate;
-    const std::string extension = UpperAscii(FileExtension(path));
+    const std::string extension = base::UpperAscii(base::FileExtension(path));
     if (std::find(extensions_.begin(), extensions_.end(), extension) == extensions_.end())
         return Verdict::OtherType;
     const std::string reason = UnstorableReason(path);

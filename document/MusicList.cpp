@@ -1,15 +1,15 @@
 #include "MusicList.h"
 
 #include "AddFilesFilter.h"
-#include "PathText.h"
-#include "audio/MusicDuration.h"
+
+#include "base/PathText.h"
 #include "imaging/ListText.h"
 
 #include <stdexcept>
 
 namespace document {
 
-size_t MusicList::AddFiles(const std::vector<std::string>& paths)
+size_t MusicList::AddFiles(const std::vector<std::string>& paths, MusicDurationTextFn durationText)
 {
     AddFilesFilter filter(entryPaths(), {".WAV", ".MP3"});
     size_t added = 0;
@@ -18,14 +18,14 @@ size_t MusicList::AddFiles(const std::vector<std::string>& paths)
             continue;
         MusicEntry entry;
         entry.Path = path;
-        entry.TypeText = UpperAscii(FileExtension(path).substr(1));
+        entry.TypeText = base::UpperAscii(base::FileExtension(path).substr(1));
         try {
             entry.SizeText = imaging::FileSizeText(path);
         } catch (const std::runtime_error& e) {
             filter.Refuse(e.what());
             continue;
         }
-        entry.DurationText = audio::MusicDurationText(path);
+        entry.DurationText = durationText(path);
         entries_.push_back(std::move(entry));
         ++added;
     }

@@ -1,8 +1,7 @@
 #include "OutputSettings.h"
 
-#include "PathText.h"
-#include "RotationText.h"
-
+#include "base/PathText.h"
+#include "base/WholeNumber.h"
 #include "convert/OutputProfile.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ void OutputSettings::SelectTvSystem(TvSystem system)
 void OutputSettings::ChooseOutputFile(std::string_view result)
 {
     if (!result.empty())
-        OutputPath = ChangeFileExt(result, ".mpg");
+        OutputPath = base::ChangeFileExt(result, ".mpg");
 }
 
 std::string FrameSizeText(DiscFormat format, TvSystem system)
@@ -58,9 +57,8 @@ std::string FrameSizeText(DiscFormat format, TvSystem system)
 
 int SecondsPerPhotoFromText(std::string_view text)
 {
-    if (!IsWholeNumber(text))
-        return 1;
-    return std::clamp(WholeNumberOf(text), 1, 60);
+    const std::optional<int32_t> seconds = base::WholeNumberOf(text);
+    return seconds ? std::clamp(*seconds, 1, 60) : 1;
 }
 
 std::string DefaultOutputPath()
@@ -75,7 +73,7 @@ std::string OutputDialogFolder(std::string_view initial)
 {
     if (initial.empty())
         return "/";
-    return std::string(FolderPart(initial));
+    return std::string(base::FolderPart(initial));
 }
 
 } // namespace document

@@ -1,6 +1,6 @@
 #include "PhotoEntry.h"
 
-#include "PathText.h"
+#include "base/PathText.h"
 
 namespace document {
 namespace {
@@ -27,7 +27,7 @@ std::optional<int> PhotoTypeIcon(std::string_view upperExtension)
 
 int TypeIconOfPath(std::string_view path)
 {
-    return PhotoTypeIcon(UpperAscii(FileExtension(path))).value_or(0);
+    return PhotoTypeIcon(base::UpperAscii(base::FileExtension(path))).value_or(0);
 }
 
 std::string_view ListColumnText(const PhotoEntry& entry, int column)

@@ -1,8 +1,9 @@
 #include "PhotoList.h"
 
 #include "AddFilesFilter.h"
-#include "PathText.h"
 #include "RotationText.h"
+
+#include "base/PathText.h"
 
 namespace document {
 
@@ -24,11 +25,11 @@ size_t PhotoList::AddFiles(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         if (filter.Check(path) != AddFilesFilter::Verdict::Add)
             continue;
-        const std::string_view extension = FileExtension(path);
+        const std::string_view extension = base::FileExtension(path);
         PhotoEntry entry;
         entry.Path = path;
-        entry.TypeText = UpperAscii(extension.substr(1));
-        entry.TypeIcon = PhotoTypeIcon(UpperAscii(extension)).value_or(0);
+        entry.TypeText = base::UpperAscii(extension.substr(1));
+        entry.TypeIcon = PhotoTypeIcon(base::UpperAscii(extension)).value_or(0);
         entries_.push_back(std::move(entry));
         ++added;
     }

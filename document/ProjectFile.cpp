@@ -1,8 +1,10 @@
 #include "ProjectFile.h"
 
-#include "AtomicFile.h"
-#include "PathText.h"
 #include "TextEncoding.h"
+
+#include "base/PathText.h"
+#include "base/ReadWholeFile.h"
+#include "base/ReplaceFile.h"
 
 #include <sys/stat.h>
 
@@ -106,12 +108,12 @@ IniFile ReadProjectIni(const std::string& path)
 {
     if (!fileExists(path))
         return IniFile{};
-    return IniFile::Parse(DecodeProjectText(ReadWholeFile(path)));
+    return IniFile::Parse(DecodeProjectText(base::ReadWholeFile(path)));
 }
 
 std::string ProjectFileName(std::string_view chosen)
 {
-    return ChangeFileExt(chosen, ".vlt");
+    return base::ChangeFileExt(chosen, ".vlt");
 }
 
 std::string SaveProject(std::string_view chosen, const PhotoList& photos, const MusicList& music)
@@ -120,7 +122,7 @@ std::string SaveProject(std::string_view chosen, const PhotoList& photos, const 
     IniFile ini = ReadProjectIni(path);
     WriteListSections(ini, kPhotoListName, PhotoRows(photos));
     WriteListSections(ini, kMusicListName, MusicRows(music));
-    ReplaceFileContent(path, ini.Serialize());
+    base::ReplaceFileContent(path, ini.Serialize());
     return path;
 }
 
@@ -144,6 +146,21 @@ void NewProject(PhotoList& photos, MusicList& music)
 {
     photos.Clear();
     music.Clear();
+}
+
+std::string SaveProject(std::string_view chosen, const Slideshow& show)
+{
+    return SaveProject(chosen, show.Photos, show.Music);
+}
+
+void OpenProject(const std::string& path, Slideshow& show)
+{
+    OpenProject(path, show.Photos, show.Music);
+}
+
+void NewProject(Slideshow& show)
+{
+    NewProject(show.Photos, show.Music);
 }
 
 } // namespace document

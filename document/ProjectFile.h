@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "MusicList.h"
 #include "PhotoList.h"
+#include "Slideshow.h"
 
 #include <string>
 #include <string_view>
@@ -63,5 +64,11 @@ void OpenProject(const std::string& path, PhotoList& photos, MusicList& music);
 
 // The new-project command: empties both lists and rewrites the photo count line.
 void NewProject(PhotoList& photos, MusicList& music);
+
+// The same three commands on a slideshow's two lists; its output settings are neither written
+// nor read.
+std::string SaveProject(std::string_view chosen, const Slideshow& show);
+void OpenProject(const std::string& path, Slideshow& show);
+void NewProject(Slideshow& show);
 
 } // namespace document

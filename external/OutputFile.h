@@ -1,16 +1,18 @@
 #pragma once
 
 #include "StreamPlan.h"
+
+#include "base/ReplaceFile.h"
 #include "ffmpeg/AvPtr.h"
 
 #include <string>
 
 namespace mcl {
 
-// The program stream being written. It lives under a temporary name in the output folder
-// until finish() writes the trailer and renames it into place; destroyed unfinished, it
-// closes and removes the temporary file, so an earlier file of the final name stays as it was
-// and no broken file is left behind.
+// The program stream being written. The muxer writes the temporary file of a
+// base::ReplaceFile beside the output until finish() writes the trailer and puts the file in
+// place; destroyed unfinished, it closes and removes the temporary file, so an earlier file
+// of the final name stays as it was and no broken file is left behind.
 class OutputFile {
 public:
     OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact);
@@ -30,11 +32,8 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void openTemporary();
-    void removeTemporary() noexcept;
-
     std::string path_;
-    std::string temporaryPath_;
+    base::ReplaceFile file_; // destroyed after context_, which closes its temporary first
     av::OutputFormatPtr context_;
     bool finished_ = false;
 };

@@ -10,7 +10,8 @@
 #include "PictureHeader.h"
 #include "ScaleToFit.h"
 #include "TiffPhoto.h"
-#include "WholeNumber.h"
+
+#include "base/WholeNumber.h"
 
 #include <stdexcept>
 #include <utility>
@@ -85,7 +86,7 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
 
 FitTarget FitTargetFor(int W, int H, const std::string& rotationText)
 {
-    const std::optional<int32_t> degrees = WholeNumberOf(rotationText);
+    const std::optional<int32_t> degrees = base::WholeNumberOf(rotationText);
     if (degrees && QuarterTurnsFor(*degrees) % 2 == 1)
         return {H, W};
     return {W, H};

@@ -1,7 +1,8 @@
 #include "OrientPhoto.h"
 
 #include "RotateQuarterTurn.h"
-#include "WholeNumber.h"
+
+#include "base/WholeNumber.h"
 
 #include <utility>
 
@@ -25,7 +26,7 @@ void OrientPhoto(Photo& holder, const std::string& rotationText, Bitmap& work)
 {
     if (rotationText.empty())
         return;
-    const int turns = QuarterTurnsFor(StrToInt(rotationText));
+    const int turns = QuarterTurnsFor(base::StrToInt(rotationText));
 
     work.assign(holder.pixels());
     RotateQuarterTurns(work, turns); // one pass, the same pixels as `turns` single turns

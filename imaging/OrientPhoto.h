@@ -13,7 +13,7 @@ int QuarterTurnsFor(int32_t degrees);
 
 // Turns the photo by the rotation text of its photo list entry. An empty text does
 // nothing. Otherwise the picture is copied into the caller's work bitmap, turned there by
-// QuarterTurnsFor(StrToInt(text)) quarter turns (done in one pass), and the holder takes
+// QuarterTurnsFor(base::StrToInt(text)) quarter turns (done in one pass), and the holder takes
 // a copy of the work bitmap as its new content (type PhotoType::Bitmap); a reduced decode
 // stays reduced and its full size turns with it. A text that is not a whole number fails
 // with "'<text>' 并非有效的整数值" before anything changes.

@@ -6,10 +6,6 @@
 
 namespace imaging {
 
-// The extension of a path: the text after the last dot of its last component ('/' is the
-// only folder separator), without the dot; empty when the name has no dot.
-std::string FileExtension(const std::string& path);
-
 // The decoder for a photo file, chosen by its extension alone, a-z compared without case:
 // jpg, jpeg, jpe -> Jpeg; gif -> Gif; bmp -> Bitmap; png -> Png; tif, tiff -> Tiff.
 // Any other extension fails with "未知图片文件扩展(.<extension>)".

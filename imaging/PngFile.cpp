@@ -1,9 +1,9 @@
 #include "PngFile.h"
 
+#include "base/ReplaceFile.h"
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -116,24 +116,8 @@ void WritePng(const effects::FrameBitmap& bitmap, const std::string& path)
     av::PacketPtr packet = av::allocPacket();
     av::check(avcodec_receive_packet(ctx.get(), packet.get()), path + ": encoding png");
 
-    // Written beside the target and renamed, so a failed write leaves no broken file.
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw std::runtime_error(path + ": cannot create file: " + std::strerror(errno));
-        out.write(reinterpret_cast<const char*>(packet->data), packet->size);
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            throw std::runtime_error(path + ": cannot write file: " + std::strerror(errno));
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        std::remove(temp.c_str());
-        throw std::runtime_error(path + ": cannot write file: " + std::strerror(err));
-    }
+    base::ReplaceFileContent(
+        path, std::string_view(reinterpret_cast<const char*>(packet->data), size_t(packet->size)));
 }
 
 } // namespace imaging

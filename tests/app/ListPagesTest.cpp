@@ -88,7 +88,7 @@ void ListPagesTest::addPhotosSkipsDuplicatesAndOtherTypes()
     QCOMPARE(column(w, "ListView1", 1), QStringList(6, QString()));
     QCOMPARE(column(w, "ListView1", 3), QStringList(6, QString()));
     std::vector<int> icons;
-    for (const auto& entry : w.form->photoPage().Photos().Entries())
+    for (const auto& entry : w.form->slideshow().Photos.Entries())
         icons.push_back(entry.TypeIcon);
     QCOMPARE(icons, std::vector<int>({2, 3, 1, 0, 4, 2}));
     QCOMPARE(w.text("Panel7"), QString::fromUtf8("6个文件"));
@@ -171,11 +171,11 @@ void ListPagesTest::moveUpAndDown()
     QCOMPARE(list->selectedRow(), 2);
     w.click("btnPhotoUP");
     QCOMPARE(order(), QStringList({"b.jpg", "a.jpg", "c.jpg"}));
-    QCOMPARE(w.form->photoPage().Photos().Selected(), std::optional<size_t>(1));
+    QCOMPARE(w.form->slideshow().Photos.Selected(), std::optional<size_t>(1));
 
     // The music list moves the same way.
     w.form->musicPage().changeEntries([&] {
-        w.form->musicPage().Music().ReplaceEntries(
+        w.form->slideshow().Music.ReplaceEntries(
             {{"/m/x.mp3", "MP3", "1.00KB", "00:00:01"}, {"/m/y.wav", "WAV", "2.00KB", "00:00:02"}});
     });
     w.clickRow("ListView2", 1);
@@ -218,7 +218,7 @@ void ListPagesTest::headerClicksSortBothListsInTurn()
 
     // A click on the music list's header turns the direction for the photo list too.
     w.form->musicPage().changeEntries([&] {
-        w.form->musicPage().Music().ReplaceEntries({{"/s/x.mp3", "MP3", "", ""}});
+        w.form->slideshow().Music.ReplaceEntries({{"/s/x.mp3", "MP3", "", ""}});
     });
     w.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     clickHeader(w.find<app::ListView>("ListView2")->header(), 1); // ascending

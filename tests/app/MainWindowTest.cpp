@@ -72,6 +72,7 @@ private slots:
     void frameSizeFollowsFormatAndSystem();
     void outputFileChooser();
     void secondsPerPhotoArePulledIntoRange();
+    void settingsFollowEveryChangeOfTheShownSeconds();
     void projectSaveNewAndReopen();
     void projectOpenFailuresKeepTheLists();
     void closeSequence_data();
@@ -107,7 +108,7 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
         {"ToolBar1", {1, 1, 691, 21}},         {"btnHelp", {540, 23, 20, 20}},
         {"PageControl1", {8, 27, 497, 417}},   {"Panel3", {514, 46, 169, 165}},
         {"gbOutputFile", {514, 218, 169, 57}}, {"gbOutputFormat", {514, 283, 169, 161}},
-        {"Panel2", {8, 448, 675, 49}},
+        {"conversionBar", {8, 448, 675, 49}},
     };
     for (const auto& region : regions) {
         QWidget* widget = w.find(region.name);
@@ -120,7 +121,7 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
     QCOMPARE(w.find("Panel15")->size(), QSize(133, 55));
     // No control pokes out of its region.
     for (const char* region :
-         {"PageControl1", "Panel3", "gbOutputFile", "gbOutputFormat", "Panel2"}) {
+         {"PageControl1", "Panel3", "gbOutputFile", "gbOutputFormat", "conversionBar"}) {
         QWidget* outer = w.find(region);
         for (QWidget* child : outer->findChildren<QWidget*>()) {
             if (!child->isVisibleTo(outer) || child->isWindow())
@@ -131,7 +132,7 @@ void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
         }
     }
     // The controls of a group or bar do not overlap one another.
-    for (const char* region : {"gbOutputFile", "gbOutputFormat", "Panel2", "Panel3"}) {
+    for (const char* region : {"gbOutputFile", "gbOutputFormat", "conversionBar", "Panel3"}) {
         const QList<QWidget*> controls
             = w.find(region)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -277,7 +278,7 @@ void MainWindowTest::frameSizeFollowsFormatAndSystem()
         w.click(qPrintable(name));
     QCOMPARE(w.text("edtWidthHeight"), frameSize);
     // The conversion takes the same choice.
-    const convert::ConversionInput input = w.form->ConversionInputFromWindow();
+    const convert::ConversionInput input = document::ConversionInputOf(w.form->slideshow());
     QCOMPARE(QString::fromStdString(convert::ProfileName(input.Format, input.Tv)), profile);
 }
 
@@ -302,7 +303,8 @@ void MainWindowTest::outputFileChooser()
     QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/video/show.mpg"));
     w.click("SpeedButton18"); // a dot in a folder name is no extension
     QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/a.b/film.mpg"));
-    QCOMPARE(w.form->ConversionInputFromWindow().OutputPath, std::string("/tmp/a.b/film.mpg"));
+    QCOMPARE(document::ConversionInputOf(w.form->slideshow()).OutputPath,
+             std::string("/tmp/a.b/film.mpg"));
 }
 
 void MainWindowTest::secondsPerPhotoArePulledIntoRange()
@@ -318,8 +320,10 @@ void MainWindowTest::secondsPerPhotoArePulledIntoRange()
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
     };
+    const auto seconds
+        = [&] { return document::ConversionInputOf(w.form->slideshow()).SecondsPerPhoto; };
     type(QStringLiteral("75"));
-    QCOMPARE(w.form->ConversionInputFromWindow().SecondsPerPhoto, 60); // read before confirming
+    QCOMPARE(seconds(), 60); // read before confirming
     leave();
     QCOMPARE(box->value(), 60);
     type(QStringLiteral("0"));
@@ -331,7 +335,48 @@ void MainWindowTest::secondsPerPhotoArePulledIntoRange()
     QCOMPARE(box->value(), 12);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(w.form->ConversionInputFromWindow().SecondsPerPhoto, 1); // not a whole number
+    QCOMPARE(seconds(), 1); // not a whole number
+}
+
+void MainWindowTest::settingsFollowEveryChangeOfTheShownSeconds()
+{
+    Window w;
+    auto* box = w.find<QSpinBox>("edtShowTime");
+    auto* edit = box->findChild<QLineEdit*>();
+    const auto type = [&](const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto key = [&](Qt::Key k) { QTest::keyClick(box, k); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int seconds;
+    } changes[] = {
+        {"set from outside", [&] { box->setValue(12); }, 12},
+        {"typed past the top", [&] { type("75"); }, 60},
+        {"left: pulled into range", [&] { box->clearFocus(); }, 60},
+        {"typed a sign alone", [&] { type("+"); }, 1},
+        // Down at the top rewrites the unfinished text to the value without a step.
+        {"stepped at the top", [&] { key(Qt::Key_Down); }, 60},
+        {"stepped down", [&] { key(Qt::Key_Down); }, 59},
+        {"emptied",
+         [&] {
+             type("5");
+             QTest::keyClick(edit, Qt::Key_Backspace);
+         },
+         1},
+        {"confirmed: the value comes back", [&] { key(Qt::Key_Return); }, 5},
+    };
+    w.form->show();
+    box->setFocus();
+    QCOMPARE(w.form->slideshow().Output.SecondsPerPhoto, 5);
+    for (const auto& change : changes) {
+        change.make();
+        const int shown = document::SecondsPerPhotoFromText(box->cleanText().toStdString());
+        QVERIFY2(shown == change.seconds, change.change);
+        QVERIFY2(w.form->slideshow().Output.SecondsPerPhoto == shown, change.change);
+    }
 }
 
 void MainWindowTest::projectSaveNewAndReopen()

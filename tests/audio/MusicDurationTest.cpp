@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing_helpers::TempDir;
@@ -60,6 +62,16 @@ TEST(MusicDurationSeconds, UnreadableFilesGiveZeroAndTheStrictReadingNamesThem)
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(MusicDurationSeconds, APipeNamedLikeMusicGivesZeroWithoutWaiting)
+{
+    // Nothing ever writes into the pipe: a reader that opened it for reading would wait for
+    // ever, and the add command of the music list with it.
+    TempDir dir;
+    const std::string pipe = dir.file("radio.mp3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(audio::MusicDurationText(pipe), "00:00:00");
 }
 
 TEST(MusicDurationSeconds, AFileThatOnlyPointsToOtherMediaIsNotFollowed)

@@ -1,6 +1,7 @@
 // The audition commands against a recording fake of the player layer.
 
 #include "audio/MusicPlayer.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,23 +50,13 @@ class MusicFiles : public testing::Test {
 protected:
     MusicFiles()
     {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "veltrano-music-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch folder");
-        folder_ = pattern;
         first = (folder_ / "first.mp3").string();
         second = (folder_ / "second.wav").string();
         std::ofstream(first) << "ID3";
         std::ofstream(second) << "RIFF";
     }
-    ~MusicFiles() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::filesystem::path folder_;
+    testing_helpers::TempDir dir_;
+    std::filesystem::path folder_ = dir_.path();
     std::string first; // first.mp3
     std::string second; // second.wav
 };

@@ -1,6 +1,7 @@
 #include "convert/Conversion.h"
 
 #include "imaging/PngFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,6 @@ class ConversionRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("veltrano-conversion-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         for (int i = 0; i < 2; ++i) {
             effects::FrameBitmap photo(64 + 16 * i, 48, 0);
             for (int y = 0; y < photo.height(); ++y)
@@ -68,7 +67,6 @@ protected:
             imaging::WritePng(photo, photos.back());
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     ConversionInput input(const std::string& output) const
     {
@@ -81,7 +79,8 @@ protected:
         return in;
     }
 
-    fs::path dir;
+    testing_helpers::TempDir tempDir;
+    fs::path dir = tempDir.path();
     std::vector<std::string> photos;
 };
 

@@ -1,7 +1,9 @@
 #include "convert/VideoFrameSource.h"
+#include "effects/EffectTable.h"
 
 #include "external/MclSource.h"
 #include "imaging/PngFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +32,7 @@ struct Request {
 
 class FrameSource : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path()
-            / ("veltrano-framesource-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        image = MclImgCreate();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { image = MclImgCreate(); }
 
     // A job as a run of the conversion makes it, for VCD NTSC frames and a fixed effect.
     void start(const std::vector<std::string>& photos, int seconds, int effect)
@@ -67,7 +62,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
+    testing_helpers::TempDir tempDir;
+    std::filesystem::path dir = tempDir.path();
     MclImagePtr image;
     std::optional<ConversionJob> job;
 };
@@ -138,6 +134,6 @@ TEST_F(FrameSource, EffectNumbersStayInTheTable)
     for (int i = 0; i < 2000; ++i) {
         ChooseEffect(*job);
         ASSERT_GE(job->EffectNumber, 1);
-        ASSERT_LE(job->EffectNumber, 150);
+        ASSERT_LE(job->EffectNumber, effects::EffectCount);
     }
 }

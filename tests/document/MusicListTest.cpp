@@ -1,10 +1,11 @@
 // The music list commands: add with size and play time read once, the duplicate and type
-// tests, remove, clear and move.
+// tests, remove, clear and move. The play time comes from a recording stand-in for the
+// player layer's reader (tests/audio checks the real one), so the document is tested without
+// any codec.
 
 #include "document/MusicList.h"
 #include "imaging/ListText.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/ToneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,18 @@ namespace {
 using document::MusicEntry;
 using document::MusicList;
 using testing_helpers::TempDir;
+
+// The paths whose play time was asked for, in order.
+std::vector<std::string> g_durationReads;
+
+// "00:00:0N" for a file of N times 10000 bytes and a few more, as the tones below are.
+std::string recordedDurationText(const std::string& path)
+{
+    g_durationReads.push_back(path);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return "00:00:0" + std::to_string(error ? 0 : size / 10000);
+}
 
 std::vector<std::string> paths(const MusicList& list)
 {
@@ -28,10 +41,10 @@ class MusicListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wav = dir.file("tone.wav");
-        mp3 = dir.file("Song Two.MP3");
-        testing_helpers::WriteTone(wav, 2.5, false);
-        testing_helpers::WriteTone(mp3, 3.0, true);
+        g_durationReads.clear();
+        // The size of 2.5 s of 8 kHz 16-bit mono WAV (40000 bytes of samples and the header).
+        wav = dir.write("tone.wav", std::string(40044, 'w'));
+        mp3 = dir.write("Song Two.MP3", std::string(30000, 'm'));
     }
     TempDir dir;
     std::string wav, mp3;
@@ -40,32 +53,38 @@ protected:
 TEST_F(MusicListTest, AddReadsTypeSizeAndPlayTimeOnce)
 {
     MusicList list;
-    EXPECT_EQ(list.AddFiles({wav, mp3}), 2u);
+    EXPECT_EQ(list.AddFiles({wav, mp3}, recordedDurationText), 2u);
     ASSERT_EQ(list.Count(), 2u);
+    EXPECT_EQ(g_durationReads, (std::vector<std::string>{wav, mp3}));
     EXPECT_EQ(list[0].TypeText, "WAV");
     // 2.5 s of 8 kHz 16-bit mono: 40000 bytes of samples and the headers.
     EXPECT_EQ(list[0].SizeText, imaging::ByteSizeText(int64_t(std::filesystem::file_size(wav))));
     EXPECT_EQ(list[0].SizeText.substr(0, 3), "39.");
-    EXPECT_EQ(list[0].DurationText, "00:00:02");
+    EXPECT_EQ(list[0].DurationText, "00:00:04");
     EXPECT_EQ(list[1].TypeText, "MP3");
     EXPECT_EQ(list[1].DurationText, "00:00:03");
     EXPECT_EQ(list[1].SizeText.substr(list[1].SizeText.size() - 2), "KB");
 
     // The texts are not refreshed when the file changes afterwards.
-    testing_helpers::WriteTone(wav, 6.0, false);
-    EXPECT_EQ(list[0].DurationText, "00:00:02");
+    const std::string sizeText = list[0].SizeText;
+    dir.write("tone.wav", std::string(60044, 'w'));
+    EXPECT_EQ(list[0].SizeText, sizeText);
+    EXPECT_EQ(list[0].DurationText, "00:00:04");
+    EXPECT_EQ(g_durationReads.size(), 2u);
 }
 
 TEST_F(MusicListTest, DuplicatesAndOtherTypesAreSkippedSilently)
 {
     MusicList list;
-    list.AddFiles({wav});
+    list.AddFiles({wav}, recordedDurationText);
     const std::string folderWithDot = dir.file("music.mp3");
     std::filesystem::create_directory(folderWithDot);
     const std::string insideDotFolder = dir.write("music.mp3/readme", "x");
     const std::string text = dir.write("notes.txt", "x");
-    EXPECT_EQ(list.AddFiles({" " + wav, text, insideDotFolder, mp3, mp3}), 1u);
+    EXPECT_EQ(list.AddFiles({" " + wav, text, insideDotFolder, mp3, mp3}, recordedDurationText),
+              1u);
     EXPECT_EQ(paths(list), (std::vector<std::string>{wav, mp3}));
+    EXPECT_EQ(g_durationReads, (std::vector<std::string>{wav, mp3})) << "read for skipped files";
 }
 
 TEST_F(MusicListTest, AFileThatCannotBeOpenedIsNamedAndTheOthersAreStillAdded)
@@ -73,7 +92,7 @@ TEST_F(MusicListTest, AFileThatCannotBeOpenedIsNamedAndTheOthersAreStillAdded)
     MusicList list;
     const std::string missing = dir.file("gone.wav");
     try {
-        list.AddFiles({missing, wav, "/music/line\nbreak.mp3", mp3});
+        list.AddFiles({missing, wav, "/music/line\nbreak.mp3", mp3}, recordedDurationText);
         FAIL() << "no message";
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
@@ -83,6 +102,7 @@ TEST_F(MusicListTest, AFileThatCannotBeOpenedIsNamedAndTheOthersAreStillAdded)
             << message;
     }
     EXPECT_EQ(paths(list), (std::vector<std::string>{wav, mp3}));
+    EXPECT_EQ(g_durationReads, (std::vector<std::string>{wav, mp3})) << "read for refused files";
 }
 
 TEST_F(MusicListTest, APipeNamedLikeMusicDoesNotHangTheCommand)
@@ -90,7 +110,7 @@ TEST_F(MusicListTest, APipeNamedLikeMusicDoesNotHangTheCommand)
     const std::string pipe = dir.file("radio.mp3");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     MusicList list;
-    list.AddFiles({pipe});
+    list.AddFiles({pipe}, recordedDurationText);
     ASSERT_EQ(list.Count(), 1u);
     EXPECT_EQ(list[0], (MusicEntry{pipe, "MP3", "0Byte", "00:00:00"}));
 }

@@ -2,7 +2,7 @@
 // rotate commands and the count line.
 
 #include "document/PhotoList.h"
-#include "document/PathText.h"
+#include "base/PathText.h"
 #include "imaging/ListSort.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(PhotoListAdd, HashedDuplicateTestAgreesWithABackwardScan)
     }
     std::vector<std::string> expected, expectedKeys;
     for (const std::string& p : chosen) {
-        const std::string key = document::DuplicateTestKey(p);
+        const std::string key = base::DuplicateTestKey(p);
         bool duplicate = false;
         for (auto it = expectedKeys.rbegin(); it != expectedKeys.rend() && !duplicate; ++it)
             duplicate = *it == key;

@@ -15,21 +15,6 @@
 
 namespace pvmp3_test {
 
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern
-        = (std::filesystem::temp_directory_path() / "veltrano-pvmp3-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 namespace {
 
 using SampleAt = std::function<double(int64_t index)>;

@@ -3,24 +3,15 @@
 // Music files made by the tests: tones written as WAV by hand and as MPEG audio through
 // FFmpeg's encoders, in a scratch folder removed afterwards.
 
+#include "tests/support/TempDir.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace pvmp3_test {
 
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = testing_helpers::TempDir;
 
 struct Tone {
     double seconds = 1.0;

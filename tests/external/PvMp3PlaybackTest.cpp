@@ -226,6 +226,9 @@ TEST(PvMp3AtExit, ExitWhilePlayingEndsCleanly)
         {
             if (pvPlayMp3(path.c_str()))
                 positionReaches(0.1);
+            // The child runs this test from its start and made a folder of its own, which
+            // std::exit does not remove.
+            std::filesystem::remove_all(dir.path());
             std::exit(3);
         },
         testing::ExitedWithCode(3), "");

@@ -1,27 +1,14 @@
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> entries() const;
-
-private:
-    std::string path_;
-};
+using testing_helpers::TempDir;
 
 struct CommandResult {
     int exitCode = -1;

@@ -1,7 +1,6 @@
 #include "PhotoFixtures.h"
 
 #include "imaging/OrientPhoto.h"
-#include "imaging/WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -69,21 +68,11 @@ TEST(OrientPhoto, TextsThatAreNotWholeNumbersFailBeforeAnythingChanges)
         try {
             OrientPhoto(photo, text, work);
             ADD_FAILURE() << "'" << text << "' was taken as a number";
-        } catch (const std::invalid_argument& e) {
+        } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + text + "' 并非有效的整数值");
         }
         EXPECT_EQ(photo.type(), PhotoType::Png);
         EXPECT_EQ(photo.pixels(), picture);
         EXPECT_EQ(work.width(), 2);
     }
-}
-
-TEST(StrToInt, TakesSignedThirtyTwoBitNumbers)
-{
-    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
-    EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
-    EXPECT_EQ(StrToInt("007"), 7);
-    EXPECT_EQ(StrToInt("  -90"), -90);
-    EXPECT_THROW(StrToInt("-2147483649"), std::invalid_argument);
-    EXPECT_THROW(StrToInt(""), std::invalid_argument);
 }

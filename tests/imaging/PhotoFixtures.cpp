@@ -13,21 +13,6 @@
 
 namespace photo_fixtures {
 
-TempDir::TempDir()
-{
-    std::string pattern
-        = (std::filesystem::temp_directory_path() / "veltrano-photos-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 std::string DataFile(const std::string& name)
 {
     return (std::filesystem::path(VELTRANO_TEST_DATA) / "photos" / name).string();

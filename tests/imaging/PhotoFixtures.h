@@ -5,6 +5,7 @@
 
 #include "effects/FrameBitmap.h"
 #include "ffmpeg/AvPtr.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,18 +16,7 @@
 
 namespace photo_fixtures {
 
-// A folder under the system's temporary folder, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_helpers::TempDir;
 
 // The folder of the small photo files kept with the tests.
 std::string DataFile(const std::string& name);

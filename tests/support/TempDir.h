@@ -3,11 +3,13 @@
 // A fresh folder under the system's temporary folder, removed with everything in it when
 // the test ends.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -45,6 +47,16 @@ public:
         if (!out)
             throw std::runtime_error("cannot write " + full);
         return full;
+    }
+
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
 private:
