@@ -133,12 +133,23 @@ InputFormatPtr openDemuxer(FileReader& reader, const std::string& path, const In
     return InputFormatPtr(format);
 }
 
-bool hasParameters(const AVStream& stream)
+// A sound stream needs a sample rate and channels, within what real music has: a WAV header
+// may claim 1 sample a second (44100 s of sound in 176 KB, resampled with a filter of
+// hundreds of megabytes) or thousands of channels.
+void checkSoundParameters(const AVStream& stream, const std::string& path,
+                          const std::string& notOfKind)
 {
     const AVCodecParameters& p = *stream.codecpar;
-    if (p.codec_type == AVMEDIA_TYPE_AUDIO)
-        return p.sample_rate > 0 && p.ch_layout.nb_channels > 0;
-    return true;
+    if (p.codec_type != AVMEDIA_TYPE_AUDIO)
+        return;
+    if (p.sample_rate <= 0 || p.ch_layout.nb_channels <= 0)
+        throw std::runtime_error(path + ": " + notOfKind + " (no frame of it could be read)");
+    if (p.sample_rate < kMinSampleRate || p.sample_rate > kMaxSampleRate)
+        throw std::runtime_error(path + ": unsupported variant (" + std::to_string(p.sample_rate)
+                                 + " samples a second)");
+    if (p.ch_layout.nb_channels > kMaxChannels)
+        throw std::runtime_error(path + ": unsupported variant ("
+                                 + std::to_string(p.ch_layout.nb_channels) + " channels)");
 }
 
 } // namespace
@@ -157,8 +168,7 @@ MediaInput OpenInput(const std::string& path, const InputRules& rules)
     const int index = av_find_best_stream(format.get(), rules.type, -1, -1, nullptr, 0);
     checkFile(index, path, ReadStage::Opening, notOfKind);
     AVStream* stream = format->streams[index];
-    if (!hasParameters(*stream))
-        throw std::runtime_error(path + ": " + notOfKind + " (no frame of it could be read)");
+    checkSoundParameters(*stream, path, notOfKind);
     reader->markPacket();
     MediaInput input(std::move(reader), std::move(format));
     input.stream_ = stream;

@@ -49,7 +49,8 @@ private:
 // protocol but "file" (and no nested file) is allowed, only the demuxers in rules.formats
 // may read it, and the probing is bounded in bytes. FFmpeg sees the path only as a name, for
 // its extension. Then finds the best stream of rules.type, which must have its parameters
-// (for sound: a sample rate and channels). Throws std::runtime_error("<path>: <reason>"):
+// (for sound: a sample rate and channels within kMinSampleRate..kMaxSampleRate and
+// kMaxChannels). Throws std::runtime_error("<path>: <reason>"):
 // "cannot open file: ...", "not a regular file", "<notOfKind> (<FFmpeg's text>)",
 // "damaged (...)", "unsupported variant (...)".
 MediaInput OpenInput(const std::string& path, const InputRules& rules);
@@ -63,5 +64,10 @@ constexpr int64_t kMaxBytesToOpen = int64_t(64) << 20;
 // streams' parameters after the header.
 constexpr int64_t kProbeBytes = int64_t(1) << 20;
 constexpr int64_t kProbeMicroseconds = 5'000'000;
+// The sound streams read: MP3 has 8000 to 48000 samples a second, WAV files of music rarely
+// more than 8 channels.
+constexpr int kMinSampleRate = 4000;
+constexpr int kMaxSampleRate = 384000;
+constexpr int kMaxChannels = 32;
 
 } // namespace av

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -113,6 +114,23 @@ TEST(OpenInput, ReadingStopsAtALongStretchWithoutPackets)
     EXPECT_NEAR(count(padded, last), packets, 1);
     EXPECT_EQ(last, AVERROR_INVALIDDATA);
     EXPECT_LT(secondsSince(start), 5.0);
+}
+
+TEST(OpenInput, SoundOfAnImplausibleRateIsRefused)
+{
+    // 1 sample a second: the conversion's resampler to 48 kHz took 800 MB and 9 s.
+    TempDir dir;
+    const std::string wav = dir.file("slow.wav");
+    WriteTone(wav, 1.0, false);
+    std::fstream file(wav, std::ios::in | std::ios::out | std::ios::binary);
+    std::string header(64, '\0');
+    file.read(header.data(), std::streamsize(header.size()));
+    const size_t fmt = header.find("fmt ");
+    ASSERT_NE(fmt, std::string::npos);
+    file.seekp(std::streamoff(fmt + 12));
+    file.write("\x01\0\0\0", 4); // the sample rate
+    file.close();
+    EXPECT_EQ(openingError(wav), wav + ": unsupported variant (1 samples a second)");
 }
 
 TEST(PlainReason, FfmpegsTextsComeAfterWhatTheyMeanToTheUser)

@@ -9,13 +9,13 @@
 // every file was read or refused with a message, 3 when memory ran out, 2 on bad usage; a
 // crash ends it by a signal.
 
+#include "base/PathText.h"
 #include "document/MusicList.h"
 #include "document/PhotoList.h"
 #include "document/ProjectFile.h"
 #include "external/AudioReader.h"
 #include "external/pvmp3/MusicInfo.h"
 #include "imaging/LoadPhoto.h"
-#include "imaging/PhotoFileType.h"
 #include "imaging/ScaleToFit.h"
 
 #include <cstdio>
@@ -26,13 +26,10 @@
 
 namespace {
 
-std::string lowerExtension(const std::string& path)
+// ".MP3" and ".mp3" alike.
+std::string extensionOf(const std::string& path)
 {
-    std::string extension = imaging::FileExtension(path);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return extension;
+    return base::UpperAscii(base::FileExtension(path));
 }
 
 std::string readPhoto(const std::string& path)
@@ -76,10 +73,10 @@ std::string readProject(const std::string& path)
 
 std::string readFile(const std::string& path)
 {
-    const std::string extension = lowerExtension(path);
-    if (extension == "mp3" || extension == "wav")
+    const std::string extension = extensionOf(path);
+    if (extension == ".MP3" || extension == ".WAV")
         return readMusic(path);
-    if (extension == "vlt")
+    if (extension == ".VLT")
         return readProject(path);
     return readPhoto(path);
 }
