@@ -1,5 +1,6 @@
 #include "OpenInput.h"
 
+#include "AllocationLimit.h"
 #include "AvError.h"
 #include "QuietLog.h"
 
@@ -157,6 +158,7 @@ void checkSoundParameters(const AVStream& stream, const std::string& path,
 MediaInput OpenInput(const std::string& path, const InputRules& rules)
 {
     KeepQuiet();
+    LimitAllocations();
     auto reader = std::make_unique<FileReader>(OpenRegularFile(path), kMaxBytesToOpen);
     InputFormatPtr format = openDemuxer(*reader, path, rules);
     // From here on the packets come, each within the bound: the probing for the streams'

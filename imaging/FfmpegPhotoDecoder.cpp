@@ -3,6 +3,7 @@
 #include "FrameToPicture.h"
 #include "PhotoFileType.h"
 #include "PhotoLimits.h"
+#include "ffmpeg/AllocationLimit.h"
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 #include "ffmpeg/QuietLog.h"
@@ -61,6 +62,7 @@ effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int 
                                       const std::string& path)
 {
     av::KeepQuiet();
+    av::LimitAllocations();
     const std::string context = path + ": cannot decode " + PhotoTypeName(type);
     av::CodecContextPtr ctx = openDecoder(type, lowres, context);
 

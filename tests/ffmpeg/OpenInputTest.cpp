@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,29 @@ TEST(OpenInput, SoundOfAnImplausibleRateIsRefused)
     file.write("\x01\0\0\0", 4); // the sample rate
     file.close();
     EXPECT_EQ(openingError(wav), wav + ": unsupported variant (1 samples a second)");
+}
+
+// A WAV file whose INFO list claims 4 GB and, inside it, an entry of 2 GB.
+std::string wavWithAHugeInfoEntry()
+{
+    const auto le32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    std::string wav = "RIFF" + le32(0) + "WAVEfmt " + le32(16);
+    wav += std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(22050);
+    wav += std::string("\x01\x00\x08\x00", 4);
+    wav += "LIST" + le32(0xffffffffu) + "INFOISBJ" + le32(0x7ffffff0u);
+    return wav + std::string(65536, '\x80');
+}
+
+TEST(OpenInput, AHeaderCannotMakeFfmpegAllocateGigabytes)
+{
+    // FFmpeg zeroed a 2 GB block for the entry, for up to 15 s, before it gave up.
+    TempDir dir;
+    const std::string wav = dir.write("list.wav", wavWithAHugeInfoEntry());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(openingError(wav).rfind(wav + ": not a sound file (", 0), 0u) << openingError(wav);
+    EXPECT_LT(secondsSince(start), 2.0);
 }
 
 TEST(PlainReason, FfmpegsTextsComeAfterWhatTheyMeanToTheUser)
