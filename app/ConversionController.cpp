@@ -3,6 +3,7 @@
 #include "ConversionBar.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
+#include "FileErrorText.h"
 #include "PreviewPanel.h"
 #include "Text.h"
 
@@ -34,6 +35,7 @@ ConversionController::~ConversionController() = default;
 void ConversionController::Run(convert::ConversionInput input)
 {
     photoPaths_ = input.PhotoPaths;
+    musicPaths_ = input.MusicPaths;
     warnings_.clear();
     closing_ = false;
     host_.LockForConversion();
@@ -88,7 +90,7 @@ void ConversionController::pumpEvents()
 
 void ConversionController::warning(const std::string& text)
 {
-    warnings_.push_back(Q(text));
+    warnings_.push_back(WarningSentence(text, photoPaths_, musicPaths_));
 }
 
 } // namespace app

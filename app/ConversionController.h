@@ -66,6 +66,7 @@ private:
     PreviewPanel& preview_;
     std::unique_ptr<convert::Conversion> conversion_;
     std::vector<std::string> photoPaths_;
+    std::vector<std::string> musicPaths_; // for naming music files in warnings
     QStringList warnings_;
     bool closing_ = false;
 };

@@ -1,6 +1,10 @@
 #include "ErrorReport.h"
 
 #include "Dialogs.h"
+#include "FileErrorText.h"
+
+#include "base/FileError.h"
+#include "convert/InputCheck.h"
 
 #include <QMessageBox>
 
@@ -13,6 +17,18 @@ namespace {
 
 Dialogs* reportDialogs = nullptr;
 bool reporting = false;
+
+// One sentence per file, under a line that says the conversion did not start.
+QString problemsText(const std::vector<convert::InputProblem>& problems)
+{
+    QString text = QString::fromUtf8("以下文件无法使用，转换没有开始：");
+    for (const convert::InputProblem& p : problems) {
+        const FileRole role
+            = p.role == convert::InputProblem::Role::Music ? FileRole::Music : FileRole::Photo;
+        text += QLatin1Char('\n') + FileErrorSentence(role, p.kind, p.path, p.detail);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -27,6 +43,11 @@ QString ErrorText(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
         return QString::fromUtf8("内存不足，无法完成此操作。");
+    } catch (const convert::InputProblems& e) {
+        return problemsText(e.problems());
+    } catch (const base::FileError& e) {
+        return FileErrorSentence(RoleOfFailedFile(e.kind(), e.path()), e.kind(), e.path(),
+                                 e.detail());
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

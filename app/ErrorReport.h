@@ -17,7 +17,9 @@ class Dialogs;
 // Where reports go: the main window's dialogs. Without any, a plain message box is shown.
 void SetErrorReportDialogs(Dialogs* dialogs);
 
-// The text of an exception: what() of a std::exception (UTF-8), a fixed text otherwise.
+// The text of an exception: for files that cannot be used (base::FileError, the input check's
+// convert::InputProblems) Chinese sentences naming each file and what is wrong with it (see
+// FileErrorText.h); what() of another std::exception (UTF-8); a fixed text otherwise.
 QString ErrorText(const std::exception_ptr& error);
 
 // Shows the error box. A report that arrives while another one is shown goes to the standard

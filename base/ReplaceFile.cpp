@@ -1,5 +1,7 @@
 #include "ReplaceFile.h"
 
+#include "FileError.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -16,7 +18,8 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, const char* what, int error)
 {
-    throw std::runtime_error(path + ": " + what + ": " + std::strerror(error));
+    throw FileError(FileError::Kind::NotWritable, path,
+                    std::string(what) + ": " + std::strerror(error));
 }
 
 // The file a write replaces: the target of a symbolic link, else path itself.

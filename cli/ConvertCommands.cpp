@@ -6,11 +6,35 @@
 #include "SlideshowArgs.h"
 
 #include "convert/Conversion.h"
+#include "convert/InputCheck.h"
 #include "effects/EffectTable.h"
 
 #include <cstdio>
 
 namespace cli {
+namespace {
+
+// "PATH: reason", one line per file that cannot be used, on the error stream.
+void printProblems(const std::vector<convert::InputProblem>& problems)
+{
+    for (const convert::InputProblem& p : problems)
+        std::fprintf(stderr, "%s\n", p.line().c_str());
+}
+
+std::string problemsJson(const std::vector<convert::InputProblem>& problems)
+{
+    std::string text = "[";
+    for (const convert::InputProblem& p : problems) {
+        text += text.size() > 1 ? ", " : "";
+        text += "{\"file\": " + JsonString(p.path) + ", \"type\": "
+            + JsonString(p.role == convert::InputProblem::Role::Photo ? "photo" : "music")
+            + ", \"reason\": " + JsonString(p.detail) + "}";
+    }
+    return text + "]";
+}
+
+} // namespace
+
 int ConvertCommand(const std::vector<std::string>& args)
 {
     SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect"}, {}, true);
@@ -23,6 +47,10 @@ int ConvertCommand(const std::vector<std::string>& args)
     convert::Conversion conversion(a.input, options, progress);
     try {
         conversion.run();
+    } catch (const convert::InputProblems& e) {
+        progress.finish();
+        printProblems(e.problems());
+        return 1;
     } catch (...) {
         progress.finish();
         throw;
@@ -35,6 +63,13 @@ int ConvertCommand(const std::vector<std::string>& args)
 int PlanCommand(const std::vector<std::string>& args)
 {
     SlideshowArgs a = ParseSlideshowArgs(args, {}, {"--json"}, false);
+    const std::vector<convert::InputProblem> problems = convert::CheckInputs(a.input);
+    if (!problems.empty()) {
+        if (a.options.has("--json"))
+            std::printf("{\"problems\": %s}\n", problemsJson(problems).c_str());
+        printProblems(problems);
+        return 1;
+    }
     const convert::ConversionPlan p = convert::ComputePlan(a.input);
     const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
     if (a.options.has("--json")) {

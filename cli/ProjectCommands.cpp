@@ -6,6 +6,8 @@
 #include "JsonText.h"
 
 #include "audio/MusicDuration.h"
+#include "base/PathText.h"
+#include "document/AddFilesFilter.h"
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
 
@@ -117,6 +119,30 @@ void printText(const document::Slideshow& show)
     }
 }
 
+// Names on the error stream every file the list's add command will skip, and why: "PATH:
+// skipped: listed twice" or "PATH: skipped: not a photo file (.mp3)".
+void reportSkipped(const std::vector<std::string>& given, const std::vector<std::string>& full,
+                   std::vector<std::string_view> extensions, const char* kind)
+{
+    document::AddFilesFilter filter({}, std::move(extensions));
+    for (size_t i = 0; i < full.size(); ++i) {
+        std::string reason;
+        switch (filter.Check(full[i])) {
+        case document::AddFilesFilter::Verdict::Duplicate:
+            reason = "listed twice";
+            break;
+        case document::AddFilesFilter::Verdict::OtherType:
+            reason = std::string("not a ") + kind + " file ("
+                + std::string(base::FileExtension(full[i])) + ")";
+            break;
+        case document::AddFilesFilter::Verdict::Add:
+        case document::AddFilesFilter::Verdict::NotStorable: // refused with an error after
+            continue;
+        }
+        std::fprintf(stderr, "%s: skipped: %s\n", given[i].c_str(), reason.c_str());
+    }
+}
+
 int createProject(const std::vector<std::string>& args)
 {
     Args a(expandListOptions(args), {"--photo", "--music", "--rotate"});
@@ -129,9 +155,13 @@ int createProject(const std::vector<std::string>& args)
     document::Slideshow show;
     document::PhotoList& photos = show.Photos;
     document::MusicList& music = show.Music;
-    const size_t photosAdded = photos.AddFiles(fullPaths(a.values("--photo")));
-    const size_t musicAdded
-        = music.AddFiles(fullPaths(a.values("--music")), audio::MusicDurationText);
+    const std::vector<std::string> photoPaths = fullPaths(a.values("--photo"));
+    const std::vector<std::string> musicPaths = fullPaths(a.values("--music"));
+    reportSkipped(a.values("--photo"), photoPaths,
+                  {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"}, "photo");
+    reportSkipped(a.values("--music"), musicPaths, {".WAV", ".MP3"}, "music");
+    const size_t photosAdded = photos.AddFiles(photoPaths);
+    const size_t musicAdded = music.AddFiles(musicPaths, audio::MusicDurationText);
     for (const Rotation& r : rotations) {
         if (size_t(r.photo) > photos.Count())
             throw UsageError("--rotate " + std::to_string(r.photo) + ": the project has only "

@@ -1,5 +1,6 @@
 #include "Conversion.h"
 
+#include "InputCheck.h"
 #include "RunningJob.h"
 
 #include "effects/EffectTable.h"
@@ -49,6 +50,11 @@ MclResult Conversion::run()
     if (running())
         throw std::logic_error("a conversion is already running");
     warnings_.clear();
+    // Every file is checked before the first frame: a run does not fail half-way for a
+    // photo that was never there.
+    std::vector<InputProblem> problems = CheckInputs(input_);
+    if (!problems.empty())
+        throw InputProblems(std::move(problems));
     observer_.planShown(plan_);
     RunningJob job(input_, plan_, options_, observer_);
     const RunInProgress inProgress(running_, job);

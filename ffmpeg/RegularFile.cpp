@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "base/FileError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -13,7 +15,9 @@ namespace {
 
 [[noreturn]] void throwErrno(const std::string& path, const char* what, int err)
 {
-    throw std::runtime_error(path + ": " + what + ": " + std::strerror(err));
+    const auto kind = err == ENOENT || err == ENOTDIR ? base::FileError::Kind::Missing
+                                                      : base::FileError::Kind::Unreadable;
+    throw base::FileError(kind, path, std::string(what) + ": " + std::strerror(err));
 }
 
 } // namespace
@@ -47,7 +51,7 @@ int64_t RegularFileSize(int fd, const std::string& path)
     if (fstat(fd, &info) != 0)
         throwErrno(path, "cannot read file", errno);
     if (!S_ISREG(info.st_mode))
-        throw std::runtime_error(path + ": not a regular file");
+        throw base::FileError(base::FileError::Kind::Unreadable, path, "not a regular file");
     return int64_t(info.st_size);
 }
 

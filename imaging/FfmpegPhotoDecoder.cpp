@@ -8,6 +8,8 @@
 #include "ffmpeg/AvPtr.h"
 #include "ffmpeg/QuietLog.h"
 
+#include "base/FileError.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -32,17 +34,41 @@ AVCodecID codecOf(PhotoType type)
     throw std::logic_error("DecodeWithFfmpeg: no FFmpeg decoder for this photo type");
 }
 
-// "<path>: cannot decode <type>: damaged (<FFmpeg's text>)" and the like.
-void checkDecoding(int code, const std::string& context)
+base::FileError::Kind kindOfReason(const std::string& reason)
 {
-    av::checkFile(code, context, av::ReadStage::Decoding, "not a photo");
+    if (reason.rfind("unsupported", 0) == 0)
+        return base::FileError::Kind::Unsupported;
+    if (reason.rfind("not a", 0) == 0)
+        return base::FileError::Kind::NotOfType;
+    if (reason.rfind("out of memory", 0) == 0)
+        return base::FileError::Kind::TooLarge;
+    return base::FileError::Kind::Damaged;
 }
 
-av::CodecContextPtr openDecoder(PhotoType type, int lowres, const std::string& context)
+// Decoding errors of one photo: "<path>: cannot decode <type>: damaged (<FFmpeg's text>)"
+// and the like.
+struct Decoding {
+    std::string path;
+    std::string what; // "cannot decode JPEG"
+
+    void check(int code) const
+    {
+        if (code >= 0)
+            return;
+        const std::string reason = av::plainReason(code, av::ReadStage::Decoding, "not a photo");
+        throw base::FileError(kindOfReason(reason), path, what + ": " + reason);
+    }
+    [[noreturn]] void fail(base::FileError::Kind kind, const std::string& reason) const
+    {
+        throw base::FileError(kind, path, what + ": " + reason);
+    }
+};
+
+av::CodecContextPtr openDecoder(PhotoType type, int lowres, const Decoding& decoding)
 {
     const AVCodec* codec = avcodec_find_decoder(codecOf(type));
     if (!codec)
-        throw std::runtime_error(context + ": the decoder is missing from FFmpeg");
+        decoding.fail(base::FileError::Kind::Unsupported, "the decoder is missing from FFmpeg");
     av::CodecContextPtr ctx(avcodec_alloc_context3(codec));
     if (!ctx)
         throw std::bad_alloc();
@@ -52,7 +78,7 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const std::string& c
     ctx->thread_count = 1;
     if (lowres > 0)
         ctx->lowres = std::min(lowres, int(codec->max_lowres));
-    checkDecoding(avcodec_open2(ctx.get(), codec, nullptr), context);
+    decoding.check(avcodec_open2(ctx.get(), codec, nullptr));
     return ctx;
 }
 
@@ -63,21 +89,21 @@ effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int 
 {
     av::KeepQuiet();
     av::LimitAllocations();
-    const std::string context = path + ": cannot decode " + PhotoTypeName(type);
-    av::CodecContextPtr ctx = openDecoder(type, lowres, context);
+    const Decoding decoding{path, std::string("cannot decode ") + PhotoTypeName(type)};
+    av::CodecContextPtr ctx = openDecoder(type, lowres, decoding);
 
     // One packet holds the whole file: each of these decoders takes a complete picture
     // (for GIF, the header and the first image) from a single packet.
-    checkDecoding(avcodec_send_packet(ctx.get(), &file), context);
-    checkDecoding(avcodec_send_packet(ctx.get(), nullptr), context);
+    decoding.check(avcodec_send_packet(ctx.get(), &file));
+    decoding.check(avcodec_send_packet(ctx.get(), nullptr));
 
     av::FramePtr frame = av::allocFrame();
     if (!frame)
         throw std::bad_alloc();
     const int got = avcodec_receive_frame(ctx.get(), frame.get());
     if (got == AVERROR_EOF || got == AVERROR(EAGAIN))
-        throw std::runtime_error(context + ": the file holds no picture");
-    checkDecoding(got, context);
+        decoding.fail(base::FileError::Kind::Damaged, "the file holds no picture");
+    decoding.check(got);
     return FrameToPicture(*frame, path);
 }
 

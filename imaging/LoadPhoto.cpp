@@ -11,6 +11,7 @@
 #include "ScaleToFit.h"
 #include "TiffPhoto.h"
 
+#include "base/FileError.h"
 #include "base/WholeNumber.h"
 
 #include <stdexcept>
@@ -48,27 +49,55 @@ int jpegLevel(const PictureSize& size, FitTarget target, int64_t fileBytes)
 void checkJpegScans(const AVPacket& file, const PictureSize& size, const std::string& path)
 {
     const int64_t scans = CountJpegScans(file.data, size_t(file.size));
-    const std::string refused = path + ": cannot decode JPEG: damaged (" + std::to_string(scans);
+    const std::string refused = "cannot decode JPEG: damaged (" + std::to_string(scans);
+    constexpr auto damaged = base::FileError::Kind::Damaged;
     if (scans > kMaxJpegScans)
-        throw std::runtime_error(refused + " scans, more than " + std::to_string(kMaxJpegScans)
-                                 + ")");
+        throw base::FileError(damaged, path,
+                              refused + " scans, more than " + std::to_string(kMaxJpegScans) + ")");
     if (scans * size.width * size.height > kMaxJpegScanPixels)
-        throw std::runtime_error(refused + " scans of " + std::to_string(size.width) + " x "
-                                 + std::to_string(size.height) + " pixels, too many to decode)");
+        throw base::FileError(damaged, path,
+                              refused + " scans of " + std::to_string(size.width) + " x "
+                                  + std::to_string(size.height) + " pixels, too many to decode)");
+}
+
+// A photo file read whole, its header checked against the limits, and the reduced-decode
+// level its decode is to take.
+struct CheckedFile {
+    av::PacketPtr file;
+    PictureSize size;
+    int level = 0;
+};
+
+CheckedFile readAndCheck(PhotoType type, const std::string& path, FitTarget target)
+{
+    CheckedFile c{ReadPhotoFile(path), {}, 0};
+    const AVPacket& file = *c.file;
+    c.size = ReadPictureSize(type, file.data, size_t(file.size), path);
+    if (type == PhotoType::Gif)
+        c.size = CropGifToFirstImage(file.data, size_t(file.size), c.size);
+    CheckPictureSize(c.size.width, c.size.height, path);
+    c.level = type == PhotoType::Jpeg ? jpegLevel(c.size, target, file.size) : 0;
+    CheckDecodeMemory(decodeBytes(c.size, c.level, file.size), c.size.width, c.size.height, path);
+    if (type == PhotoType::Jpeg)
+        checkJpegScans(file, c.size, path);
+    return c;
+}
+
+PhotoType photoTypeOf(const std::string& path)
+{
+    try {
+        return PhotoTypeOfPath(path);
+    } catch (const std::runtime_error& e) {
+        throw base::FileError(base::FileError::Kind::UnknownType, path, e.what());
+    }
 }
 
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
 {
-    av::PacketPtr file = ReadPhotoFile(path);
-    PictureSize size = ReadPictureSize(type, file->data, size_t(file->size), path);
-    if (type == PhotoType::Gif)
-        size = CropGifToFirstImage(file->data, size_t(file->size), size);
-    CheckPictureSize(size.width, size.height, path);
-    const int level = type == PhotoType::Jpeg ? jpegLevel(size, target, file->size) : 0;
-    CheckDecodeMemory(decodeBytes(size, level, file->size), size.width, size.height, path);
-    if (type == PhotoType::Jpeg)
-        checkJpegScans(*file, size, path);
-
+    const CheckedFile checked = readAndCheck(type, path, target);
+    const AVPacket* file = checked.file.get();
+    const PictureSize& size = checked.size;
+    const int level = checked.level;
     effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
     if (level == 0)
         return Photo(type, std::move(pixels));
@@ -104,9 +133,18 @@ int ReducedDecodeLevel(int w, int h, FitTarget target)
     return 0;
 }
 
+void CheckPhotoFile(const std::string& path)
+{
+    const PhotoType type = photoTypeOf(path);
+    if (type == PhotoType::Tiff)
+        CheckTiffHeader(path);
+    else
+        readAndCheck(type, path, {});
+}
+
 Photo ReadPhoto(const std::string& path, FitTarget target)
 {
-    const PhotoType type = PhotoTypeOfPath(path);
+    const PhotoType type = photoTypeOf(path);
     if (type == PhotoType::Tiff)
         return Photo(type, ReadTiffPhoto(path));
     return readWithFfmpeg(type, path, target);

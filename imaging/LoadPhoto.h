@@ -31,11 +31,17 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 // smaller still when that is needed, other pictures are refused; a JPEG with more than
 // kMaxJpegScans scans, or too many for its size (kMaxJpegScanPixels), is refused too.
 //
-// Failures throw std::runtime_error: "未知图片文件扩展(.<ext>)" for an unknown extension,
-// otherwise a message naming the file and the reason (missing file, not a regular file, not of
-// its type, damaged, unsupported variant, picture too large). The holder keeps what it held when
-// anything fails.
+// Failures throw base::FileError (a std::runtime_error) naming the file, its kind and the
+// reason: "<path>: 未知图片文件扩展(.<ext>)" for an unknown extension, otherwise the reason
+// (missing file, not a regular file, not of its type, damaged, unsupported variant, picture too
+// large). The holder keeps what it held when anything fails.
 void LoadPhoto(Photo& holder, const std::string& path, FitTarget target = {});
+
+// Checks, before any conversion, everything about the photo file that can be known without
+// decoding its pixels: it is there and readable, its extension names a type, its header is of
+// that type and its picture size within the limits (for a TIFF: libtiff reads its first
+// directory). Throws base::FileError as LoadPhoto does.
+void CheckPhotoFile(const std::string& path);
 
 // The same, as a value.
 Photo ReadPhoto(const std::string& path, FitTarget target = {});

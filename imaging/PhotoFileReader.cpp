@@ -1,6 +1,7 @@
 #include "PhotoFileReader.h"
 
 #include "PhotoLimits.h"
+#include "base/FileError.h"
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/RegularFile.h"
 
@@ -17,7 +18,8 @@ av::PacketPtr ReadPhotoFile(const std::string& path)
     const av::FileDescriptor file = av::OpenRegularFile(path);
     const int64_t size = av::RegularFileSize(file.get(), path);
     if (size > kMaxPhotoFileBytes)
-        throw std::runtime_error(path + ": file is too large (" + std::to_string(size) + " bytes)");
+        throw base::FileError(base::FileError::Kind::TooLarge, path,
+                              "file is too large (" + std::to_string(size) + " bytes)");
     av::PacketPtr packet = av::allocPacket();
     if (!packet)
         throw std::bad_alloc();
@@ -28,7 +30,8 @@ av::PacketPtr ReadPhotoFile(const std::string& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw std::runtime_error(path + ": cannot read file: " + std::strerror(errno));
+            throw base::FileError(base::FileError::Kind::Unreadable, path,
+                                  std::string("cannot read file: ") + std::strerror(errno));
         if (got == 0)
             break; // the file shrank while it was read: decode what there is
         done += got;

@@ -2,6 +2,8 @@
 
 #include "PhotoFileType.h"
 
+#include "base/FileError.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -152,10 +154,11 @@ PictureSize ReadPictureSize(PhotoType type, const uint8_t* bytes, size_t size,
 {
     const std::string name = PhotoTypeName(type);
     if (!hasSignature(type, bytes, size))
-        throw std::runtime_error(path + ": not a " + name + " file");
+        throw base::FileError(base::FileError::Kind::NotOfType, path, "not a " + name + " file");
     std::optional<PictureSize> found = sizeOf(type, bytes, size);
     if (!found)
-        throw std::runtime_error(path + ": no picture size in the " + name + " header");
+        throw base::FileError(base::FileError::Kind::Damaged, path,
+                              "no picture size in the " + name + " header");
     return *found;
 }
 

@@ -1,5 +1,6 @@
 #include "TiffFile.h"
 
+#include "base/FileError.h"
 #include "ffmpeg/RegularFile.h"
 
 #include <cstdarg>
@@ -51,8 +52,8 @@ TiffFile::TiffFile(const std::string& path)
 
 void TiffFile::fail(const std::string& fallback) const
 {
-    throw std::runtime_error(
-        path_ + ": cannot read TIFF: " + (firstError_.empty() ? fallback : firstError_));
+    throw base::FileError(base::FileError::Kind::Damaged, path_,
+                          "cannot read TIFF: " + (firstError_.empty() ? fallback : firstError_));
 }
 
 } // namespace imaging

@@ -73,16 +73,29 @@ int64_t decodeBytes(TIFF* tif, uint32_t width, uint32_t height)
         + buffer * (planar == PLANARCONFIG_SEPARATE ? std::max<int64_t>(samples, 1) : 1);
 }
 
+// The picture size of the first directory, checked against the limits.
+void checkSize(const TiffFile& file, const std::string& path, uint32_t& width, uint32_t& height)
+{
+    TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
+    CheckPictureSize(width, height, path);
+    CheckDecodeMemory(decodeBytes(file.get(), width, height), width, height, path);
+}
+
 } // namespace
+
+void CheckTiffHeader(const std::string& path)
+{
+    const TiffFile file(path);
+    uint32_t width = 0, height = 0;
+    checkSize(file, path, width, height);
+}
 
 effects::FrameBitmap ReadTiffPhoto(const std::string& path)
 {
     TiffFile file(path);
     uint32_t width = 0, height = 0;
-    TIFFGetField(file.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(file.get(), TIFFTAG_IMAGELENGTH, &height);
-    CheckPictureSize(width, height, path);
-    CheckDecodeMemory(decodeBytes(file.get(), width, height), width, height, path);
+    checkSize(file, path, width, height);
 
     if (isCmyk16(file.get())) // libtiff's RGBA reader takes CMYK at 8 bits only
         return ReadTiffCmyk16(file, width, height);

@@ -13,4 +13,8 @@ namespace imaging {
 // "<path>: cannot read TIFF: <reason>" or a picture-size error.
 effects::FrameBitmap ReadTiffPhoto(const std::string& path);
 
+// Opens the TIFF file and reads its first directory and picture size, checked against the
+// limits, without reading its pixels. Throws as ReadTiffPhoto does.
+void CheckTiffHeader(const std::string& path);
+
 } // namespace imaging
