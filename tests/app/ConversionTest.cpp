@@ -107,7 +107,7 @@ private slots:
     void unreadablePhotoEndsTheRunWithItsError();
     void unwritableOutputIsReported();
     void handEditedRotationIsNamedBeforeTheRun();
-    void damagedMusicIsNamedAfterTheRun();
+    void badFilesAreNamedInChineseBeforeTheRun();
     void closingDuringARunStopsItWithoutAMessage();
 };
 
@@ -326,19 +326,33 @@ void ConversionTest::handEditedRotationIsNamedBeforeTheRun()
     QVERIFY(!QFile::exists(s.output));
 }
 
-void ConversionTest::damagedMusicIsNamedAfterTheRun()
+void ConversionTest::badFilesAreNamedInChineseBeforeTheRun()
 {
     Slideshow s;
     const QString damaged = s.files.bytes("noise.mp3", QByteArray(4000, '\x33'));
+    const QString gone = s.files.path("gone.jpg");
+    const QString text = s.files.bytes("text.png", "not a picture");
     s.w.addMusic({damaged, s.files.tone("tune.wav", 2.0)});
+    s.w.addPhotos({gone, text});
+    int frames = 0;
+    s.onFrame([&](int) { ++frames; });
     s.w.click("btnStartConvert");
-    QVERIFY2(s.w.dialogs->errors.isEmpty(), qPrintable(s.w.dialogs->shown()));
-    QCOMPARE(s.w.dialogs->messages.size(), 1);
-    const QString message = s.w.dialogs->messages.front();
-    QVERIFY(message.startsWith(QString::fromUtf8("成功完成！")));
-    QVERIFY2(message.contains("noise.mp3"), qPrintable(message));
-    QVERIFY(!message.contains("tune.wav"));
-    QVERIFY(isProgramStream(s.output));
+    QCOMPARE(frames, 0);
+    QVERIFY2(s.w.dialogs->messages.isEmpty(), qPrintable(s.w.dialogs->shown()));
+    QCOMPARE(s.w.dialogs->errors.size(), 1);
+    const QStringList lines = s.w.dialogs->errors.front().split(QLatin1Char('\n'));
+    QCOMPARE(
+        lines,
+        (QStringList{
+            QString::fromUtf8("以下文件无法使用，转换没有开始："),
+            QString::fromUtf8("无法读取相片 ") + gone
+                + QString::fromUtf8("：文件不存在（No such file or directory）"),
+            QString::fromUtf8("无法读取相片 ") + text + QString::fromUtf8("：文件内容与其类型不符"),
+            QString::fromUtf8("无法读取音乐文件 ") + damaged
+                + QString::fromUtf8("：文件已损坏（Invalid argument）"),
+        }));
+    QVERIFY(s.unlocked());
+    QVERIFY(!QFile::exists(s.output));
 }
 
 void ConversionTest::closingDuringARunStopsItWithoutAMessage()

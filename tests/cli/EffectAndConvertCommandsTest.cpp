@@ -140,8 +140,9 @@ TEST(ConvertCommands, PlanFrameAndConvert)
 
     const CliResult missing
         = RunCli({"convert", "--photo", dir.file("gone.jpg"), "-o", dir.file("gone.mpg")});
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("gone.jpg"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err,
+              dir.file("gone.jpg") + ": cannot open file: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone.mpg")));
 }
 
