@@ -46,6 +46,8 @@ int FrameCommand(const std::vector<std::string>& args)
     convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""),
                                profile.FrameWidth, profile.FrameHeight, work, frame);
     imaging::WritePng(frame.Frame, a.required("-o"));
+    if (!frame.Warning.empty())
+        std::fprintf(stderr, "warning: %s\n", frame.Warning.c_str());
     const effects::Rect& t = frame.Target;
     if (a.has("--json"))
         std::printf(

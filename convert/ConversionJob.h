@@ -50,6 +50,7 @@ struct ConversionJob {
     // The next photo, prepared while this one is shown; a photo still being read when the
     // job ends is waited for (the future's destructor blocks).
     std::future<PhotoFrame> Prefetch;
+    std::vector<std::string> PhotoWarnings; // photos shown with a grey part, each once
     size_t PrefetchIndex = 0;
 };
 

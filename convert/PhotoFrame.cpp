@@ -14,6 +14,9 @@ void PreparePhotoFrame(const std::string& path, const std::string& rotationText,
     // A big JPEG is decoded at a reduced scale that still covers the fitted size.
     imaging::Photo photo
         = imaging::ReadPhoto(path, imaging::FitTargetFor(frameWidth, frameHeight, rotationText));
+    out.Warning.clear();
+    if (photo.incomplete())
+        out.Warning = path + ": the file ends early; the missing part of the picture is grey";
     if (!rotationText.empty())
         imaging::OrientPhoto(photo, rotationText, work);
     imaging::ScaleToFit(photo, out.Fitted, frameWidth, frameHeight);

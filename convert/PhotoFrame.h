@@ -14,6 +14,8 @@ struct PhotoFrame {
     effects::FrameBitmap Frame; // frame size, black around the photo
     effects::FrameBitmap Fitted; // the photo at its fitted size
     effects::Rect Target; // where Fitted lies in Frame
+    // "<path>: ..." when the photo file ended early and its missing part is shown grey.
+    std::string Warning;
 };
 
 // Fills `out` (reusing its bitmaps) for the photo at path; work is the bitmap the turn goes

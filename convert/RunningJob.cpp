@@ -28,4 +28,12 @@ void RunningJob::frameEncoded(const MclImage* image, int frameNumber)
     observer_.frameEncoded(image, frameNumber, job_.TotalFrames);
 }
 
+std::vector<std::string> RunningJob::warnings() const
+{
+    std::vector<std::string> all = job_.PhotoWarnings;
+    const std::vector<std::string>& music = session_.warnings();
+    all.insert(all.end(), music.begin(), music.end());
+    return all;
+}
+
 } // namespace convert

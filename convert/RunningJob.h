@@ -18,7 +18,8 @@ public:
     MclResult run() { return session_.run(); }
     // Called while run() blocks: the file ends after the current frame.
     void stop() { session_.abort(); }
-    const std::vector<std::string>& warnings() const { return session_.warnings(); }
+    // The photos shown with a grey part, then the music files that gave not all their sound.
+    std::vector<std::string> warnings() const;
 
 private:
     void nextFrame(MclSource* source, MclImage* image) override;

@@ -68,6 +68,8 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i)
                                       return frame;
                                   });
     }
+    if (!job.Incoming.Warning.empty())
+        job.PhotoWarnings.push_back(job.Incoming.Warning);
     job.FrameRect = {0, 0, job.FrameWidth, job.FrameHeight};
     job.FittedRect = {0, 0, job.Incoming.Fitted.width(), job.Incoming.Fitted.height()};
 }

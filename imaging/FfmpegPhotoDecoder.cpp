@@ -11,6 +11,7 @@
 #include "base/FileError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace imaging {
@@ -64,6 +65,20 @@ struct Decoding {
     }
 };
 
+// Buffers of a JPEG decode start mid grey in every plane (Y, Cb and Cr 128): what a file cut
+// short leaves undecoded shows grey, as common viewers show it, instead of the green that
+// zero chroma gives.
+int greyBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
+{
+    const int result = avcodec_default_get_buffer2(ctx, frame, flags);
+    if (result < 0)
+        return result;
+    for (AVBufferRef* buffer : frame->buf)
+        if (buffer)
+            std::memset(buffer->data, 128, buffer->size);
+    return result;
+}
+
 av::CodecContextPtr openDecoder(PhotoType type, int lowres, const Decoding& decoding)
 {
     const AVCodec* codec = avcodec_find_decoder(codecOf(type));
@@ -76,6 +91,8 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const Decoding& deco
     // a second guard behind the header check of LoadPhoto.
     ctx->max_pixels = kMaxPhotoPixels;
     ctx->thread_count = 1;
+    if (type == PhotoType::Jpeg)
+        ctx->get_buffer2 = greyBuffer;
     if (lowres > 0)
         ctx->lowres = std::min(lowres, int(codec->max_lowres));
     decoding.check(avcodec_open2(ctx.get(), codec, nullptr));

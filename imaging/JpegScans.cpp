@@ -49,4 +49,18 @@ int64_t CountJpegScans(const uint8_t* p, size_t size)
     return scans;
 }
 
+bool JpegEndsEarly(const uint8_t* bytes, size_t size)
+{
+    size_t lastScan = 0;
+    for (size_t at = 0; at + 1 < size; ++at)
+        if (bytes[at] == 0xff && bytes[at + 1] == 0xda)
+            lastScan = at;
+    if (lastScan == 0)
+        return false; // no scan: the decoder refuses the file
+    for (size_t at = lastScan + 2; at + 1 < size; ++at)
+        if (bytes[at] == 0xff && bytes[at + 1] == 0xd9)
+            return false;
+    return true;
+}
+
 } // namespace imaging

@@ -99,8 +99,13 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
     const PictureSize& size = checked.size;
     const int level = checked.level;
     effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
-    if (level == 0)
-        return Photo(type, std::move(pixels));
+    const bool incomplete
+        = type == PhotoType::Jpeg && JpegEndsEarly(file->data, size_t(file->size));
+    if (level == 0) {
+        Photo photo(type, std::move(pixels));
+        photo.setIncomplete(incomplete);
+        return photo;
+    }
     // The full size from the header, if the reduced decode agrees with it.
     int64_t width = size.width, height = size.height;
     if (pixels.width() != reducedSide(width, level)
@@ -108,7 +113,9 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
         width = int64_t(pixels.width()) << level;
         height = int64_t(pixels.height()) << level;
     }
-    return Photo(type, std::move(pixels), int(width), int(height));
+    Photo photo(type, std::move(pixels), int(width), int(height));
+    photo.setIncomplete(incomplete);
+    return photo;
 }
 
 } // namespace

@@ -43,6 +43,9 @@ void LoadPhoto(Photo& holder, const std::string& path, FitTarget target = {});
 // directory). Throws base::FileError as LoadPhoto does.
 void CheckPhotoFile(const std::string& path);
 
+// A JPEG that ends before its picture does is shown as far as it goes, the rest mid grey, and
+// its Photo is marked incomplete(): the caller warns about it.
+//
 // The same, as a value.
 Photo ReadPhoto(const std::string& path, FitTarget target = {});
 

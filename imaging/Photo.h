@@ -32,11 +32,16 @@ public:
     // True when the pixels are a reduced decode, smaller than width() x height().
     bool reduced() const { return pixels_.width() != width_ || pixels_.height() != height_; }
 
+    // True when the file ended before the picture did: what it lacked is mid grey.
+    bool incomplete() const { return incomplete_; }
+    void setIncomplete(bool incomplete) { incomplete_ = incomplete; }
+
 private:
     PhotoType type_ = PhotoType::None;
     effects::FrameBitmap pixels_;
     int width_ = 0;
     int height_ = 0;
+    bool incomplete_ = false;
 };
 
 } // namespace imaging

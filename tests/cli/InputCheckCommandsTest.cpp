@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -107,6 +108,31 @@ TEST_F(CliInputCheck, ProjectCreateNamesEverySkippedFile)
               dir.file("song.mp3") + ": skipped: not a photo file (.mp3)\n" + dir.file("good.png")
                   + ": skipped: listed twice\n" + dir.file("good.png")
                   + ": skipped: not a music file (.png)\n");
+}
+
+// A JPEG cut at half its size passes the check (its header is whole), is shown with its
+// missing part grey, and the run warns naming it.
+TEST_F(CliInputCheck, ATruncatedJpegIsShownAndNamedInAWarning)
+{
+    const std::string full = dir.file("full.jpg");
+    const std::string make = "ffmpeg -v error -y -f lavfi -i testsrc=s=320x240 -frames:v 1 "
+                             "-q:v 2 '"
+        + full + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string bytes = testing_helpers::ReadAll(full);
+    const std::string cut = dir.write("cut.jpg", bytes.substr(0, bytes.size() / 2));
+    const std::string warning
+        = "warning: " + cut + ": the file ends early; the missing part of the picture is grey\n";
+
+    const CliResult frame
+        = RunCli({"frame", cut, "--format", "vcd", "--tv", "ntsc", "-o", dir.file("frame.png")});
+    EXPECT_EQ(frame.exitCode, 0) << frame.err;
+    EXPECT_EQ(frame.err, warning);
+
+    const CliResult run
+        = RunCli({"convert", "--photo", cut, "--seconds", "1", "-o", dir.file("out.mpg")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
 }
 
 } // namespace
