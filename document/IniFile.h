@@ -81,6 +81,9 @@ public:
     // Every line with "\r\n" after it.
     std::string Serialize() const;
 
+    // Whether the text began with the UTF-8 byte-order mark (kept for the next Serialize).
+    bool HasByteOrderMark() const { return byteOrderMark_; }
+
     const std::vector<IniSection>& Sections() const { return sections_; }
     std::vector<std::string> SectionNames() const;
 

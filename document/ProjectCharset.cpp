@@ -39,7 +39,7 @@ Charset ProjectCharset(const IniFile& ini)
     for (const IniSection& section : ini.Sections())
         if (IsListSection(section.name))
             guess.Add(section.Body());
-    if (saysUtf8(ini) && guess.ValidUtf8())
+    if ((saysUtf8(ini) || ini.HasByteOrderMark()) && guess.ValidUtf8())
         return Charset::Utf8;
     return guess.Verdict();
 }

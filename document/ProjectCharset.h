@@ -17,10 +17,10 @@ namespace document {
 inline constexpr std::string_view kProgramSection = "Veltrano";
 inline constexpr std::string_view kEncodingKey = "Encoding";
 
-// The character set of the list sections: UTF-8 when the file says so and they are valid
-// UTF-8 (a file saved again by the Windows program keeps the key but holds GBK), otherwise
-// the one their bytes read best in. Other sections are not looked at: they may be in any
-// character set.
+// The character set of the list sections: UTF-8 when the file says so (the key, or a
+// byte-order mark) and they are valid UTF-8 (a file saved again by the Windows program keeps
+// the key but holds GBK), otherwise the one their bytes read best in. Other sections are not
+// looked at: they may be in any character set.
 Charset ProjectCharset(const IniFile& ini);
 
 // Records that the list sections are UTF-8, before them when the key is new; with no list

@@ -77,6 +77,7 @@ TEST(ProjectText, SectionsOfOtherProgramsSurviveASaveByteForByte)
         "[Bytes]\r\nk=\xFF\xFE\x80\x81\r\n\xC3\r\n  spaced = \xE9 \r\n\r\n", // neither
         "[Mixed]\r\nutf8=像素\r\ngbk=\xCF\xF1\xCB\xD8\r\n", // both, in one section
         "; a comment before any section \xE9\r\n", // the preamble
+        "\xEF\xBB\xBF[Mine]\r\nk=v\r\n", // a byte-order mark
     };
     const std::string gbkList = "[ListView10]\r\nCaption=C:\\\xCE\xD2.jpg\r\nSubItem0=\r\n"
                                 "SubItem1=JPG\r\nSubItem2=\r\n";
@@ -146,6 +147,7 @@ TEST(ProjectText, TheMarkOrTheBytesDecideBetweenUtf8AndGbk)
         {kMark + section, "D:\\ɽˮ\\С·.jpg"}, // this program's file says UTF-8
         {"[Veltrano]\r\nEncoding = utf-8 \r\n" + section, "D:\\ɽˮ\\С·.jpg"},
         {"[Veltrano]\r\nEncoding=GBK\r\n" + section, "D:\\山水\\小路.jpg"},
+        {"\xEF\xBB\xBF" + section, "D:\\ɽˮ\\С·.jpg"}, // a byte-order mark says UTF-8 too
         // Saved again by the Windows program, which kept the mark but wrote GBK.
         {kMark + "[ListView10]\r\nCaption=C:\\\xCE\xD2.jpg\r\n", "C:\\我.jpg"},
         // A foreign section in another character set does not sway the guess.
