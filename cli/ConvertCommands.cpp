@@ -6,6 +6,7 @@
 #include "SlideshowArgs.h"
 
 #include "convert/Conversion.h"
+#include "effects/EffectTable.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ int ConvertCommand(const std::vector<std::string>& args)
     convert::ConversionOptions options;
     if (auto seed = a.options.value("--seed"))
         options.Seed = parseSeed(*seed);
-    options.FixedEffect = a.options.intValue("--effect", 0, 1, 150);
+    options.FixedEffect = a.options.intValue("--effect", 0, 1, effects::EffectCount);
 
     ConsoleProgress progress(stdout);
     convert::Conversion conversion(a.input, options, progress);
