@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -102,7 +103,11 @@ std::string OutputDialogFolder(std::string_view initial)
 
 std::string OutputDialogFileName(std::string_view initial)
 {
-    return std::string(initial.substr(base::FolderPart(initial).size()));
+    const std::string_view folder = base::FolderPart(initial);
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(std::string(folder), error))
+        return {};
+    return std::string(initial.substr(folder.size()));
 }
 
 } // namespace document

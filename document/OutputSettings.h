@@ -53,7 +53,10 @@ std::string MissingFolderOf(std::string_view path);
 // or its nearest parent that exists when it is gone; "/" when the path is empty.
 std::string OutputDialogFolder(std::string_view initial);
 
-// The file name the output-file dialog offers: the current output path's, without folder.
+// The file name the output-file dialog offers: none while the current output path's folder
+// exists (the dialog opens there with an empty name field); the path's file name when the
+// folder is gone, so that the dialog, opening in a parent folder, still shows which file it
+// was.
 std::string OutputDialogFileName(std::string_view initial);
 
 } // namespace document

@@ -300,12 +300,12 @@ void MainWindowTest::outputFileChooser()
     QCOMPARE(first.title, QString::fromUtf8("输出视频文件"));
     QCOMPARE(first.filters, QStringList{QString::fromUtf8("MPEG 文件(*.mpg)")});
     QCOMPARE(first.folder, home + QLatin1Char('/'));
-    QCOMPARE(first.fileName, QStringLiteral("myphotos.mpg"));
+    QCOMPARE(first.fileName, QString()); // the folder exists: an empty name field
 
     w.click("SpeedButton18"); // cancelled: the path stays
     QCOMPARE(w.text("edtOutputFile"), video + "/show.mpg");
     QCOMPARE(w.dialogs->fileRequests.at(1).folder, video + "/");
-    QCOMPARE(w.dialogs->fileRequests.at(1).fileName, QStringLiteral("show.mpg"));
+    QCOMPARE(w.dialogs->fileRequests.at(1).fileName, QString());
 
     w.click("SpeedButton18"); // a name without an extension gets ".mpg"
     QCOMPARE(w.text("edtOutputFile"), video + "/show.mpg");

@@ -120,7 +120,7 @@ TEST(OutputSettings, AChosenFileInAFolderThatDoesNotExistIsRefused)
     }
 }
 
-TEST(OutputSettings, DialogOpensInTheNearestExistingFolderWithTheFileName)
+TEST(OutputSettings, DialogOpensInTheNearestExistingFolderAndNamesAFileWhoseFolderIsGone)
 {
     TempDir dir;
     const std::string at = dir.path().string();
@@ -136,7 +136,8 @@ TEST(OutputSettings, DialogOpensInTheNearestExistingFolderWithTheFileName)
     for (const auto& [initial, folder] : cases)
         EXPECT_EQ(document::OutputDialogFolder(initial), folder) << initial;
     EXPECT_EQ(document::OutputDialogFileName(at + "/gone/show.mpg"), "show.mpg");
-    EXPECT_EQ(document::OutputDialogFileName("/myphotos.mpg"), "myphotos.mpg");
+    EXPECT_EQ(document::OutputDialogFileName(at + "/video/show.mpg"), "");
+    EXPECT_EQ(document::OutputDialogFileName("/myphotos.mpg"), "");
     EXPECT_EQ(document::OutputDialogFileName(""), "");
 }
 
