@@ -42,6 +42,8 @@ std::string plainReason(int code, ReadStage stage, const std::string& notOfKind)
         return "unsupported variant" + ffmpeg;
     case AVERROR(ENOMEM):
         return "out of memory";
+    case -1: // AVERROR(EPERM): what older decoders return for any failure, not a permission
+        return "damaged";
     default:
         return errorText(code);
     }

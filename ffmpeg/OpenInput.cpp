@@ -100,7 +100,13 @@ MediaInput::MediaInput(std::unique_ptr<FileReader> reader, InputFormatPtr format
 }
 
 MediaInput::MediaInput(MediaInput&&) noexcept = default;
-MediaInput& MediaInput::operator=(MediaInput&&) noexcept = default;
+MediaInput& MediaInput::operator=(MediaInput&& other) noexcept
+{
+    format_ = std::move(other.format_); // the old demuxer goes while its reader is still there
+    reader_ = std::move(other.reader_);
+    stream_ = other.stream_;
+    return *this;
+}
 MediaInput::~MediaInput() = default;
 
 int MediaInput::readPacket(AVPacket* packet)

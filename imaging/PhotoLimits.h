@@ -9,15 +9,16 @@ namespace imaging {
 // or hostile header cannot make the program allocate gigabytes.
 constexpr int64_t kMaxPhotoPixels = 200'000'000;
 
-// Photo files read whole into memory (all but TIFF) may not be larger than this.
-constexpr int64_t kMaxPhotoFileBytes = int64_t(1) << 30;
-
 // The memory one photo's decoding may take, every copy included: the file's bytes, the
 // decoder's frame and its own buffers, the converted frame and the picture. With the rest
 // of the program (some 50 MB) a photo load stays under 512 MB. A picture whose decode would
 // take more is decoded smaller where its format allows it (a JPEG at 1/2, 1/4, 1/8) and
 // refused otherwise, before its pixels are allocated.
 constexpr int64_t kPhotoMemoryBudget = int64_t(448) << 20;
+
+// Photo files read whole into memory (all but TIFF) may not be larger than this: a larger
+// file would not leave room for its decode within the budget anyway.
+constexpr int64_t kMaxPhotoFileBytes = kPhotoMemoryBudget;
 
 // What each pixel of an FFmpeg decode takes besides the decoder's frame: the frame converted
 // to 32-bit colour and the picture it is copied to.

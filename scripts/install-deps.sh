@@ -12,7 +12,7 @@ PACKAGES=(
   ffmpeg dvdauthor vcdimager
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
-  time clang-format-14
+  time clang-format-14 python3
 )
 
 missing=()

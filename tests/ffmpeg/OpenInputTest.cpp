@@ -176,6 +176,7 @@ TEST(PlainReason, FfmpegsTextsComeAfterWhatTheyMeanToTheUser)
         {AVERROR_PATCHWELCOME, ReadStage::Decoding,
          "unsupported variant (Not yet implemented in FFmpeg, patches welcome)"},
         {AVERROR(ENOMEM), ReadStage::Decoding, "out of memory"},
+        {-1, ReadStage::Decoding, "damaged"}, // not "Operation not permitted"
     };
     for (const auto& c : cases)
         EXPECT_EQ(av::plainReason(c.code, c.stage, "not a sound file"), c.text) << c.code;
