@@ -157,7 +157,9 @@ void TMainForm::btnStartConvertClick()
             throw std::runtime_error(photo.Path + ": '" + photo.RotationText
                                      + "' 并非有效的整数值");
     }
-    conversion_->Run(document::ConversionInputOf(slideshow_));
+    convert::ConversionInput input = document::ConversionInputOf(slideshow_);
+    input.ProjectPath = project_->ProjectPath();
+    conversion_->Run(std::move(input));
 }
 
 void TMainForm::btnStopConvertClick()

@@ -1,5 +1,6 @@
 #include "Conversion.h"
 
+#include "OutputOverInput.h"
 #include "RunningJob.h"
 
 #include <stdexcept>
@@ -46,6 +47,7 @@ MclResult Conversion::run()
 {
     if (running())
         throw std::logic_error("a conversion is already running");
+    RefuseOutputOverInput(input_);
     warnings_.clear();
     observer_.planShown(plan_);
     RunningJob job(input_, plan_, options_, observer_);
