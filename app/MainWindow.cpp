@@ -247,10 +247,17 @@ bool TMainForm::FormCloseQuery()
     return true;
 }
 
+void TMainForm::CloseWithoutQuestion()
+{
+    askBeforeClosing_ = false;
+    close();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    bool canClose = false;
-    RunGuarded([&] { canClose = FormCloseQuery(); });
+    bool canClose = !askBeforeClosing_;
+    if (askBeforeClosing_)
+        RunGuarded([&] { canClose = FormCloseQuery(); });
     if (!canClose) {
         event->ignore();
         return;

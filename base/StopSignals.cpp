@@ -36,7 +36,7 @@ extern "C" void onStopSignal(int signal)
 
 } // namespace
 
-StopSignals::StopSignals(std::initializer_list<int> signals)
+StopSignals::StopSignals(std::initializer_list<int> numbers)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -49,9 +49,9 @@ StopSignals::StopSignals(std::initializer_list<int> signals)
     action.sa_handler = onStopSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : signals)
+    for (const int signal : numbers)
         sigaddset(&action.sa_mask, signal); // one handler at a time: the second waits
-    for (const int signal : signals) {
+    for (const int signal : numbers) {
         Caught caught{signal, {}};
         if (::sigaction(signal, nullptr, &caught.previous) != 0
             || caught.previous.sa_handler == SIG_IGN)

@@ -17,7 +17,7 @@ namespace base {
 // background job) stays ignored.
 class StopSignals {
 public:
-    explicit StopSignals(std::initializer_list<int> signals);
+    explicit StopSignals(std::initializer_list<int> numbers);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
