@@ -182,6 +182,26 @@ TEST(ReplaceFileTarget, AReadOnlyFileIsRefused)
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
+// An ordinary user puts the file in place as the superuser does (where the kernel does not let
+// an ordinary user name an unnamed file directly, through /proc), and nothing else is left.
+TEST(ReplaceFileTarget, AnOrdinaryUserPutsTheFileInPlace)
+{
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const std::string path = dir.file("show.vlt");
+    EXPECT_EQ(RunAsNobody([&] {
+                  try {
+                      base::ReplaceFileContent(path, "first");
+                      base::ReplaceFileContent(path, "second");
+                      return ReadAll(path) == "second" ? 0 : 1;
+                  } catch (const std::exception&) {
+                      return 2;
+                  }
+              }),
+              0);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"show.vlt"});
+}
+
 TEST(ReplaceFileTarget, AFileOfAnotherOwnerKeepsItsOwnerAndMode)
 {
     if (::geteuid() != 0)
