@@ -9,8 +9,13 @@
 #include "MainWindow.h"
 #include "SignalWatcher.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A pipe chosen as the output whose reader goes away fails the run with a message (the
+    // write reports EPIPE) instead of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     app::Application application(argc, argv);
     // Watching before the window exists: the player layer it starts must not take the
     // signals for itself.

@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<int> firstSignal{0};
 std::atomic<int> notifyWriteFd{-1};
+std::atomic<bool> watching{false};
 
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler uses them");
 
@@ -38,9 +39,13 @@ extern "C" void onStopSignal(int signal)
 
 StopSignals::StopSignals(std::initializer_list<int> numbers)
 {
+    if (watching.exchange(true))
+        throw std::logic_error("signals are watched already");
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        watching.store(false);
         throw std::runtime_error("cannot watch for signals: no pipe");
+    }
     readFd_ = fds[0];
     notifyWriteFd.store(fds[1]);
     firstSignal.store(0);
@@ -68,6 +73,7 @@ StopSignals::~StopSignals()
     ::close(notifyWriteFd.exchange(-1));
     ::close(readFd_);
     firstSignal.store(0);
+    watching.store(false);
 }
 
 int StopSignals::received() const
