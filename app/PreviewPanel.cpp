@@ -5,6 +5,7 @@
 #include "PhotoShow.h"
 
 #include "document/PhotoList.h"
+#include "effects/EffectTable.h"
 #include "effects/Random.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/OrientPhoto.h"
@@ -91,7 +92,7 @@ void PreviewPanel::PreviewSelectedPhoto(document::PhotoList& photos)
     PhotoShow->RepaintNow();
     // 0 ... 149 from the shared generator: 0 shows the photo without an effect, and entry
     // 150 is never drawn here.
-    settings.Style = int(effects::Random(150));
+    settings.Style = int(effects::Random(effects::EffectCount));
     settings.Step = 10;
     settings.Delay = 2;
     settings.Threaded = false;

@@ -8,6 +8,7 @@
 
 #include "base/StopSignals.h"
 #include "convert/Conversion.h"
+#include "effects/EffectTable.h"
 
 #include <csignal>
 #include <cstdio>
@@ -19,7 +20,7 @@ int ConvertCommand(const std::vector<std::string>& args)
     convert::ConversionOptions options;
     if (auto seed = a.options.value("--seed"))
         options.Seed = parseSeed(*seed);
-    options.FixedEffect = a.options.intValue("--effect", 0, 1, 150);
+    options.FixedEffect = a.options.intValue("--effect", 0, 1, effects::EffectCount);
 
     const std::string& output = a.input.OutputPath;
     FILE* messages = MessageStream(output);

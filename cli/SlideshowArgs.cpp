@@ -12,21 +12,15 @@ namespace {
 
 convert::DiscFormat parseFormat(const std::string& text)
 {
-    if (text == "vcd")
-        return convert::DiscFormat::VCD;
-    if (text == "svcd")
-        return convert::DiscFormat::SVCD;
-    if (text == "dvd")
-        return convert::DiscFormat::DVD;
+    if (const auto format = convert::DiscFormatNamed(text))
+        return *format;
     throw UsageError("--format must be vcd, svcd or dvd, not \"" + text + "\"");
 }
 
 convert::TvSystem parseTv(const std::string& text)
 {
-    if (text == "ntsc")
-        return convert::TvSystem::NTSC;
-    if (text == "pal")
-        return convert::TvSystem::PAL;
+    if (const auto tv = convert::TvSystemNamed(text))
+        return *tv;
     throw UsageError("--tv must be ntsc or pal, not \"" + text + "\"");
 }
 

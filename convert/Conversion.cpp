@@ -3,6 +3,8 @@
 #include "OutputOverInput.h"
 #include "RunningJob.h"
 
+#include "effects/EffectTable.h"
+
 #include <stdexcept>
 
 namespace convert {
@@ -37,9 +39,9 @@ Conversion::Conversion(ConversionInput input, ConversionOptions options,
         throw std::invalid_argument("no photos to convert");
     if (input_.RotationTexts.size() != input_.PhotoPaths.size())
         input_.RotationTexts.resize(input_.PhotoPaths.size());
-    if (options_.FixedEffect < 0 || options_.FixedEffect > 150)
+    if (options_.FixedEffect < 0 || options_.FixedEffect > effects::EffectCount)
         throw std::invalid_argument("effect number " + std::to_string(options_.FixedEffect)
-                                    + " is not in 1..150");
+                                    + " is not in 1.." + std::to_string(effects::EffectCount));
     plan_ = ComputePlan(input_);
 }
 

@@ -41,7 +41,7 @@ void ChooseEffect(ConversionJob& job)
         effects::RandSeed = *job.Options.Seed + uint32_t(job.PhotoIndex);
     else
         effects::Randomize();
-    job.EffectNumber = int(effects::Random(150)) + 1;
+    job.EffectNumber = int(effects::Random(effects::EffectCount)) + 1;
     if (job.Options.FixedEffect != 0)
         job.EffectNumber = job.Options.FixedEffect;
 }

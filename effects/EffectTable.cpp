@@ -1,11 +1,19 @@
 #include "EffectTable.h"
 
 #include "bars/Bars.h"
-#include "blinds/FadePivotBlinds.h"
-#include "curves/CurvesSweeps.h"
-#include "shred/ShredSpeckle.h"
+#include "blinds/Blinds.h"
+#include "buildup/BuildUp.h"
+#include "curves/Curves.h"
+#include "diagonals/Diagonals.h"
+#include "fade/Fade.h"
+#include "pivots/Pivots.h"
+#include "push/Push.h"
+#include "rectangles/Rectangles.h"
+#include "rotations/Rotations.h"
+#include "shreds/Shreds.h"
 #include "stretch/StretchSlideReveal.h"
-#include "unroll/UnrollBuildPush.h"
+#include "sweeps/Sweeps.h"
+#include "unroll/Unroll.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,8 +39,8 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Expand in from sides", stretch::ExpandInFromSides}, // 13
     {"Unroll from left", unroll::UnrollFromLeft}, // 14
     {"Unroll from right", unroll::UnrollFromRight}, // 15
-    {"Build up from right", unroll::BuildUpFromRight}, // 16
-    {"Build up from left", unroll::BuildUpFromLeft}, // 17
+    {"Build up from right", buildup::BuildUpFromRight}, // 16
+    {"Build up from left", buildup::BuildUpFromLeft}, // 17
     {"Expand from bottom", stretch::ExpandFromBottom}, // 18
     {"Expand from top", stretch::ExpandFromTop}, // 19
     {"Slide in from bottom", stretch::SlideInFromBottom}, // 20
@@ -48,8 +56,8 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Expand in from top / bottom", stretch::ExpandInFromTopBottom}, // 30
     {"Unroll from top", unroll::UnrollFromTop}, // 31
     {"Unroll from bottom", unroll::UnrollFromBottom}, // 32
-    {"Expand from bottom", unroll::BuildUpDownwards}, // 33
-    {"Expand in from top", unroll::BuildUpUpwards}, // 34
+    {"Expand from bottom", buildup::BuildUpDownwards}, // 33
+    {"Expand in from top", buildup::BuildUpUpwards}, // 34
     {"Expand from bottom right", stretch::ExpandFromBottomRight}, // 35
     {"Expand from top right", stretch::ExpandFromTopRight}, // 36
     {"Expand from top left", stretch::ExpandFromTopLeft}, // 37
@@ -80,10 +88,10 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Bars left then right", bars::BarsLeftThenRight}, // 62
     {"Bars right then left", bars::BarsRightThenLeft}, // 63
     {"Bars from both sides", bars::BarsFromBothSides}, // 64
-    {"Uneven shred from right", shred::UnevenShredFromRight}, // 65
-    {"Uneven shred from left", shred::UnevenShredFromLeft}, // 66
-    {"Uneven shred out from middle (horiz)", shred::UnevenShredOutFromMiddleHoriz}, // 67
-    {"Uneven shred in to middle (horiz)", shred::UnevenShredInToMiddleHoriz}, // 68
+    {"Uneven shred from right", shreds::UnevenShredFromRight}, // 65
+    {"Uneven shred from left", shreds::UnevenShredFromLeft}, // 66
+    {"Uneven shred out from middle (horiz)", shreds::UnevenShredOutFromMiddleHoriz}, // 67
+    {"Uneven shred in to middle (horiz)", shreds::UnevenShredInToMiddleHoriz}, // 68
     {"Curved Reveal from top", curves::CurvedRevealFromTop}, // 69
     {"Curved Reveal from bottom", curves::CurvedRevealFromBottom}, // 70
     {"Bars from bottom", bars::BarsFromBottom}, // 71
@@ -91,10 +99,10 @@ const TEffect kEffects[EffectCount + 1] = {
     {"Bars top then bottom", bars::BarsTopThenBottom}, // 73
     {"Bars bottom then top", bars::BarsBottomThenTop}, // 74
     {"Bars from top and bottom", bars::BarsFromTopAndBottom}, // 75
-    {"Unven shred from bottom", shred::UnvenShredFromBottom}, // 76
-    {"Uneven shred from top", shred::UnevenShredFromTop}, // 77
-    {"Uneven shred from horizon", shred::UnevenShredFromHorizon}, // 78
-    {"Uneven shred in to horizon", shred::UnevenShredInToHorizon}, // 79
+    {"Unven shred from bottom", shreds::UnevenShredFromBottom}, // 76
+    {"Uneven shred from top", shreds::UnevenShredFromTop}, // 77
+    {"Uneven shred from horizon", shreds::UnevenShredFromHorizon}, // 78
+    {"Uneven shred in to horizon", shreds::UnevenShredInToHorizon}, // 79
     {"Curved reveal from top left", curves::CurvedRevealFromTopLeft}, // 80
     {"Curved reveal from top right", curves::CurvedRevealFromTopRight}, // 81
     {"Curved reveal from bottom left", curves::CurvedRevealFromBottomLeft}, // 82
@@ -122,63 +130,63 @@ const TEffect kEffects[EffectCount + 1] = {
      bars::CrissCrossRevealFromTopLeftRightAndBottom}, // 98
     {"Criss Cross reveal from bottom left top right",
      bars::CrissCrossRevealFromBottomLeftTopRight}, // 99
-    {"Uneven shred from bottom and right", shred::UnevenShredFromBottomAndRight}, // 100
-    {"Uneven shred from top and right", shred::UnevenShredFromTopAndRight}, // 101
-    {"Uneven shred from bottom and left", shred::UnevenShredFromBottomAndLeft}, // 102
-    {"Uneven shred from top and left", shred::UnevenShredFromTopAndLeft}, // 103
-    {"Uneven shred from horiz and right", shred::UnevenShredFromHorizAndRight}, // 104
-    {"Uneven shred from horiz and left", shred::UnevenShredFromHorizAndLeft}, // 105
-    {"Uneven shred from bottom and vert middle", shred::UnevenShredFromBottomAndVertMiddle}, // 106
-    {"Uneven shred from top and vert middle", shred::UnevenShredFromTopAndVertMiddle}, // 107
-    {"Uneven shred from centre", shred::UnevenShredFromCentre}, // 108
-    {"Uneven shred to centre", shred::UnevenShredToCentre}, // 109
-    {"Reveal diagonal from top left", curves::RevealDiagonalFromTopLeft}, // 110
-    {"Reveal diagonal from top right", curves::RevealDiagonalFromTopRight}, // 111
-    {"Reveal diagonal from bottom left", curves::RevealDiagonalFromBottomLeft}, // 112
-    {"Reveal diagonal from bottom right", curves::RevealDiagonalFromBottomRight}, // 113
+    {"Uneven shred from bottom and right", shreds::UnevenShredFromBottomAndRight}, // 100
+    {"Uneven shred from top and right", shreds::UnevenShredFromTopAndRight}, // 101
+    {"Uneven shred from bottom and left", shreds::UnevenShredFromBottomAndLeft}, // 102
+    {"Uneven shred from top and left", shreds::UnevenShredFromTopAndLeft}, // 103
+    {"Uneven shred from horiz and right", shreds::UnevenShredFromHorizAndRight}, // 104
+    {"Uneven shred from horiz and left", shreds::UnevenShredFromHorizAndLeft}, // 105
+    {"Uneven shred from bottom and vert middle", shreds::UnevenShredFromBottomAndVertMiddle}, // 106
+    {"Uneven shred from top and vert middle", shreds::UnevenShredFromTopAndVertMiddle}, // 107
+    {"Uneven shred from centre", shreds::UnevenShredFromCentre}, // 108
+    {"Uneven shred to centre", shreds::UnevenShredToCentre}, // 109
+    {"Reveal diagonal from top left", diagonals::RevealDiagonalFromTopLeft}, // 110
+    {"Reveal diagonal from top right", diagonals::RevealDiagonalFromTopRight}, // 111
+    {"Reveal diagonal from bottom left", diagonals::RevealDiagonalFromBottomLeft}, // 112
+    {"Reveal diagonal from bottom right", diagonals::RevealDiagonalFromBottomRight}, // 113
     {"Diagonal sweep from top left bottom right anticlockwise",
-     curves::DiagonalSweepFromTopLeftBottomRightAnticlockwise}, // 114
+     diagonals::DiagonalSweepFromTopLeftBottomRightAnticlockwise}, // 114
     {"Diagonal sweep from top left bottom right clockwise",
-     curves::DiagonalSweepFromTopLeftBottomRightClockwise}, // 115
-    {"Starburst clockwise from center", curves::StarburstClockwiseFromCenter}, // 116
-    {"Triangular shred to top left", curves::TriangularShredToTopLeft}, // 117
-    {"Fade", blinds::Fade}, // 118
-    {"Pivot from top left", blinds::PivotFromTopLeft}, // 119
-    {"Pivot from bottom left", blinds::PivotFromBottomLeft}, // 120
-    {"Pivot from top right", blinds::PivotFromTopRight}, // 121
-    {"Pivot from bottom right", blinds::PivotFromBottomRight}, // 122
-    {"Speckle appear from right", shred::SpeckleAppearFromRight}, // 123
-    {"Speckle appear from left", shred::SpeckleAppearFromLeft}, // 124
-    {"Speckle appear from bottom", shred::SpeckleAppearFromBottom}, // 125
-    {"Speckle appear from top", shred::SpeckleAppearFromTop}, // 126
-    {"Random squares appear", blinds::RandomSquaresAppear}, // 127
-    {"Push right", unroll::PushRight}, // 128
-    {"Push left", unroll::PushLeft}, // 129
-    {"Push and squeeze right", unroll::PushAndSqueezeRight}, // 130
-    {"Push and squeeze left", unroll::PushAndSqueezeLeft}, // 131
-    {"Push down", unroll::PushDown}, // 132
-    {"Push up", unroll::PushUp}, // 133
-    {"Push and sqeeze down", unroll::PushAndSqeezeDown}, // 134
-    {"Push and sqeeze up", unroll::PushAndSqeezeUp}, // 135
+     diagonals::DiagonalSweepFromTopLeftBottomRightClockwise}, // 115
+    {"Starburst clockwise from center", sweeps::StarburstClockwiseFromCenter}, // 116
+    {"Triangular shred to top left", shreds::TriangularShredToTopLeft}, // 117
+    {"Fade", fade::Fade}, // 118
+    {"Pivot from top left", pivots::PivotFromTopLeft}, // 119
+    {"Pivot from bottom left", pivots::PivotFromBottomLeft}, // 120
+    {"Pivot from top right", pivots::PivotFromTopRight}, // 121
+    {"Pivot from bottom right", pivots::PivotFromBottomRight}, // 122
+    {"Speckle appear from right", shreds::SpeckleAppearFromRight}, // 123
+    {"Speckle appear from left", shreds::SpeckleAppearFromLeft}, // 124
+    {"Speckle appear from bottom", shreds::SpeckleAppearFromBottom}, // 125
+    {"Speckle appear from top", shreds::SpeckleAppearFromTop}, // 126
+    {"Random squares appear", rectangles::RandomSquaresAppear}, // 127
+    {"Push right", push::PushRight}, // 128
+    {"Push left", push::PushLeft}, // 129
+    {"Push and squeeze right", push::PushAndSqueezeRight}, // 130
+    {"Push and squeeze left", push::PushAndSqueezeLeft}, // 131
+    {"Push down", push::PushDown}, // 132
+    {"Push up", push::PushUp}, // 133
+    {"Push and sqeeze down", push::PushAndSqueezeDown}, // 134
+    {"Push and sqeeze up", push::PushAndSqueezeUp}, // 135
     {"Blind vertically", blinds::BlindVertically}, // 136
     {"Blind horizontally", blinds::BlindHorizontally}, // 137
     {"Uneven blind from left", blinds::UnevenBlindFromLeft}, // 138
     {"Uneven blind from right", blinds::UnevenBlindFromRight}, // 139
     {"Uneven blind from top", blinds::UnevenBlindFromTop}, // 140
     {"Uneven blind from bottom", blinds::UnevenBlindFromBottom}, // 141
-    {"Rectangular shred", blinds::RectangularShred}, // 142
-    {"Sweep clockwise", curves::SweepClockwise}, // 143
-    {"Sweep anticlockwise", curves::SweepAnticlockwise}, // 144
+    {"Rectangular shred", shreds::RectangularShred}, // 142
+    {"Sweep clockwise", sweeps::SweepClockwise}, // 143
+    {"Sweep anticlockwise", sweeps::SweepAnticlockwise}, // 144
     {"Rectangles apear from left and disapear to right",
-     blinds::RectanglesApearFromLeftAndDisapearToRight}, // 145
+     rectangles::RectanglesAppearFromLeftAndDisappearToRight}, // 145
     {"Rectangles apear from right and disapear to left",
-     blinds::RectanglesApearFromRightAndDisapearToLeft}, // 146
+     rectangles::RectanglesAppearFromRightAndDisappearToLeft}, // 146
     {"Rectangles apear from up and disapear to bottom",
-     blinds::RectanglesApearFromUpAndDisapearToBottom}, // 147
+     rectangles::RectanglesAppearFromUpAndDisappearToBottom}, // 147
     {"Rectangles apear from bottom and disapear to up",
-     blinds::RectanglesApearFromBottomAndDisapearToUp}, // 148
-    {"Rotational rectangle", curves::RotationalRectangle}, // 149
-    {"Rotational star", curves::RotationalStar}, // 150
+     rectangles::RectanglesAppearFromBottomAndDisappearToUp}, // 148
+    {"Rotational rectangle", rotations::RotationalRectangle}, // 149
+    {"Rotational star", rotations::RotationalStar}, // 150
 };
 
 } // namespace

@@ -7,25 +7,25 @@ namespace {
 // axis, which is `across` long. add(lo, hi, from, to) adds the bar covering rows (or
 // columns) [lo, hi) over [from, to) along the bar.
 template <typename Add>
-void addBars(int32_t reach, int32_t along, int32_t across, int32_t snap, int mode, Add add)
+void addBars(int32_t reach, int32_t along, int32_t across, int32_t snap, BarMode mode, Add add)
 {
     const bool secondPhase = reach > along;
     for (int32_t i = secondPhase ? 5 : 0; i < across + 5; i += 10) {
         if (secondPhase) {
             add(i - 5, i, 0, along);
-            if (mode == 1 || mode == 4)
+            if (mode == BarMode::FromEnd || mode == BarMode::StartThenEnd)
                 add(i, i + 5, 2 * along - reach, along);
-            else if (mode == 2 || mode == 5)
+            else if (mode == BarMode::FromStart || mode == BarMode::EndThenStart)
                 add(i, i + 5, 0, reach - along);
             continue;
         }
         if (reach + snap > along)
             reach = along;
-        if (mode == 1 || mode == 5) {
+        if (mode == BarMode::FromEnd || mode == BarMode::EndThenStart) {
             add(i, i + 5, along - reach, along);
-        } else if (mode == 2 || mode == 4) {
+        } else if (mode == BarMode::FromStart || mode == BarMode::StartThenEnd) {
             add(i, i + 5, 0, reach);
-        } else if (mode == 3) {
+        } else if (mode == BarMode::FromBothEnds) {
             add(i + 5, i + 10, 0, reach);
             add(i, i + 5, along - reach, along);
         }
@@ -35,18 +35,18 @@ void addBars(int32_t reach, int32_t along, int32_t across, int32_t snap, int mod
 } // namespace
 
 Region BarRegion(int32_t xReach, int32_t yReach, int32_t width, int32_t height, int32_t snap,
-                 int hMode, int vMode)
+                 BarMode horizontal, BarMode vertical)
 {
     Region region(width, height);
     // Horizontal bars: rows [lo, hi), columns [from, to).
-    if (hMode != 0 || xReach > width)
-        addBars(xReach, width, height, snap, hMode,
+    if (horizontal != BarMode::None || xReach > width)
+        addBars(xReach, width, height, snap, horizontal,
                 [&](int32_t lo, int32_t hi, int32_t from, int32_t to) {
                     region.addRect(from, lo, to, hi);
                 });
     // Vertical bars: columns [lo, hi), rows [from, to).
-    if (vMode != 0 || yReach > height)
-        addBars(yReach, height, width, snap, vMode,
+    if (vertical != BarMode::None || yReach > height)
+        addBars(yReach, height, width, snap, vertical,
                 [&](int32_t lo, int32_t hi, int32_t from, int32_t to) {
                     region.addRect(lo, from, hi, to);
                 });

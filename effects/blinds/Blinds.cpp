@@ -1,6 +1,6 @@
-#include "FadePivotBlinds.h"
+#include "Blinds.h"
 
-#include "Grid.h"
+#include "../Grid.h"
 
 namespace effects::blinds {
 namespace {

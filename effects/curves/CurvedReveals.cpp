@@ -4,7 +4,7 @@
 // (or width); the 5 spare pixels beyond the two edges keep the first and last rows (or
 // columns) inside at the end of the transition.
 
-#include "CurvesSweeps.h"
+#include "Curves.h"
 
 #include "../ClipAndDraw.h"
 #include "../RegionShapes.h"

@@ -1,5 +1,6 @@
 // veltrano-cli's effect, conversion and file commands, run as a user runs them.
 
+#include "effects/EffectTable.h"
 #include "effects/FrameBitmap.h"
 #include "imaging/PngFile.h"
 #include "tests/cli/RunCli.h"
@@ -29,7 +30,7 @@ TEST(EffectCommands, ListsTheTable)
 {
     const CliResult r = RunCli({"effects"});
     ASSERT_EQ(r.exitCode, 0);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 150);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), effects::EffectCount);
     EXPECT_EQ(r.out.substr(0, 20), "1\tExpand from right\n");
     EXPECT_NE(r.out.find("\n76\tUnven shred from bottom\n"), std::string::npos);
     EXPECT_NE(r.out.find("\n150\tRotational star\n"), std::string::npos);
@@ -71,7 +72,10 @@ TEST(EffectCommands, BadArgumentsAndFiles)
     };
     const std::string a = dir.file("a.png"), o = dir.file("o.png");
     const Case cases[] = {
-        {{"effect", "151", "--progress", "5", "--from", a, "--to", a, "-o", o}, 2, "usage"},
+        {{"effect", std::to_string(effects::EffectCount + 1), "--progress", "5", "--from", a,
+          "--to", a, "-o", o},
+         2,
+         "usage"},
         {{"effect", "5", "--progress", "101", "--from", a, "--to", a, "-o", o}, 2, "usage"},
         {{"effect", "5", "--from", a, "--to", a, "-o", o}, 2, "--progress"},
         {{"effect", "5", "--progress", "5", "--from", a, "--to", a, "-o", o, "--seed", "-1"},
@@ -102,7 +106,7 @@ TEST(EffectCommands, GalleryWritesOneSheetPerEffect)
     int sheets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("g")))
         sheets += entry.path().extension() == ".png";
-    EXPECT_EQ(sheets, 150);
+    EXPECT_EQ(sheets, effects::EffectCount);
     const FrameBitmap sheet = imaging::ReadPng(dir.file("g/001-expand-from-right.png"));
     EXPECT_EQ(sheet.width(), 5 * 40 + 6 * 4);
     EXPECT_EQ(sheet.height(), 2 * 30 + 3 * 4);

@@ -1,4 +1,5 @@
 #include "convert/VideoFrameSource.h"
+#include "effects/EffectTable.h"
 
 #include "external/MclSource.h"
 #include "imaging/PngFile.h"
@@ -133,6 +134,6 @@ TEST_F(FrameSource, EffectNumbersStayInTheTable)
     for (int i = 0; i < 2000; ++i) {
         ChooseEffect(*job);
         ASSERT_GE(job->EffectNumber, 1);
-        ASSERT_LE(job->EffectNumber, 150);
+        ASSERT_LE(job->EffectNumber, effects::EffectCount);
     }
 }

@@ -109,7 +109,7 @@ TEST_P(EveryEffect, SameGeneratorStateSamePixels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryEffect, ::testing::Range(1, 151),
+INSTANTIATE_TEST_SUITE_P(Table, EveryEffect, ::testing::Range(1, EffectCount + 1),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "effect" + std::to_string(param.param);
                          });

@@ -97,7 +97,7 @@ TEST(BarsFamily, CrissCrossFromBottomLeftTopRightMeetsInTwoQuarters)
 TEST(BarsFamily, SingleAndSecondPhaseRegions)
 {
     // Second phase for "Bars left then right": rows 0-5 full, rows 5-10 from the right.
-    Region r = bars::BarRegion(30, 0, 20, 10, 0, 4, 0);
+    Region r = bars::BarRegion(30, 0, 20, 10, 0, bars::BarMode::StartThenEnd, bars::BarMode::None);
     EXPECT_EQ(Picture(r),
               "####################\n"
               "####################\n"
@@ -109,6 +109,7 @@ TEST(BarsFamily, SingleAndSecondPhaseRegions)
               "..........##########\n"
               "..........##########\n"
               "..........##########\n");
-    // A pass with mode 0 adds nothing within the area.
-    EXPECT_TRUE(bars::BarRegion(10, 0, 20, 10, 0, 0, 0).isEmpty());
+    // A pass without bars adds nothing within the area.
+    EXPECT_TRUE(
+        bars::BarRegion(10, 0, 20, 10, 0, bars::BarMode::None, bars::BarMode::None).isEmpty());
 }

@@ -33,6 +33,21 @@ TEST(MulDiv, RoundsHalvesAwayFromZero)
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
 }
 
+TEST(RoundHalfEven, NearestWithHalvesToEven)
+{
+    struct Case {
+        long double v;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {0.5L, 0},      {1.5L, 2},   {2.5L, 2},    {3.5L, 4},    {-0.5L, 0},
+        {-1.5L, -2},    {-2.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3},
+        {-2.4999L, -2}, {7.0L, 7},   {-7.0L, -7},  {-0.2L, 0},   {432.666L, 433},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.v), c.expected) << double(c.v);
+}
+
 TEST(ProgressExtents, LandscapePortraitAndStep)
 {
     struct Case {
