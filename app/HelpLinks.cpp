@@ -47,11 +47,11 @@ QString VersionText(const QString& programFolder)
     try {
         // The same reader as project files: UTF-8, or GBK for a file written on Windows.
         // Section and key names are matched without regard to the case of a-z.
-        const document::IniFile ini = document::ReadProjectIni(LocalPath(path));
+        const document::IniFile ini = document::ReadDecodedIni(LocalPath(path));
         for (const document::IniSection& section : ini.Sections()) {
             if (base::UpperAscii(section.name) != "SOFTWARE")
                 continue;
-            for (const document::IniLine& line : section.lines) {
+            for (const document::IniLine& line : section.Lines()) {
                 if (line.isKey() && document::SameIniKey(line.key(), "version"))
                     return Q(line.value()).trimmed();
             }

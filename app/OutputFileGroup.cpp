@@ -49,12 +49,18 @@ void OutputFileGroup::SpeedButton18Click()
 std::string OutputFileGroup::AskOutputFileName(const std::string& initial,
                                                const std::string& fallback)
 {
-    const QString chosen = dialogs_.saveFile({QString::fromUtf8("输出视频文件"),
-                                              {QString::fromUtf8("MPEG 文件(*.mpg)")},
-                                              FromLocalPath(document::OutputDialogFolder(initial)),
-                                              {}});
+    const QString chosen
+        = dialogs_.saveFile({QString::fromUtf8("输出视频文件"),
+                             {QString::fromUtf8("MPEG 文件(*.mpg)")},
+                             FromLocalPath(document::OutputDialogFolder(initial)),
+                             FromLocalPath(document::OutputDialogFileName(initial))});
     if (chosen.isEmpty())
         return fallback;
+    const std::string missing = document::MissingFolderOf(LocalPath(chosen));
+    if (!missing.empty()) {
+        dialogs_.warn(QString::fromUtf8("文件夹不存在：") + FromLocalPath(missing));
+        return fallback;
+    }
     const QFileInfo file(chosen);
     if (file.exists() && !file.isWritable()) {
         dialogs_.warn(chosen + QString::fromUtf8("\n文件是只读的，请另选一个文件名。"));

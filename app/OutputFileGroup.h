@@ -26,8 +26,10 @@ public:
     // ".mpg"; a cancelled dialog keeps the path.
     void SpeedButton18Click();
 
-    // The save dialog "输出视频文件" opened in the folder of initial; the chosen name, or
-    // fallback when the user cancels or picks a file that may not be written.
+    // The save dialog "输出视频文件" opened in the folder of initial (its nearest existing
+    // parent when it is gone) with initial's file name filled in; the chosen name, or
+    // fallback when the user cancels or picks a file that may not be written or a folder
+    // that does not exist (the user is told which).
     std::string AskOutputFileName(const std::string& initial, const std::string& fallback);
 
 private:

@@ -33,6 +33,23 @@ void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
+// Roomier than Qt's default, so that the columns of names, sizes and dates show whole.
+void sizeFileDialog(QFileDialog& dialog)
+{
+    dialog.resize(760, 480);
+}
+
+QString nearestExistingFolder(QString folder)
+{
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+        if (parent == QDir::cleanPath(folder))
+            return QDir::rootPath();
+        folder = parent;
+    }
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* owner)
@@ -40,21 +57,18 @@ QtDialogs::QtDialogs(QWidget* owner)
 {
 }
 
-namespace {
-
-// Roomier than Qt's default, so that the columns of names, sizes and dates show whole.
-void sizeFileDialog(QFileDialog& dialog)
+FileDialogStart StartOfFileDialog(const FileDialogRequest& request, const QString& lastFolder)
 {
-    dialog.resize(760, 480);
-}
-
-} // namespace
-
-QString QtDialogs::startFolder(const FileDialogRequest& request) const
-{
-    if (!request.folder.isEmpty())
-        return request.folder;
-    return lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    FileDialogStart start{request.folder, request.fileName};
+    const qsizetype slash = request.fileName.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        start.folder = request.fileName.left(slash + 1);
+        start.fileName = request.fileName.mid(slash + 1);
+    }
+    if (start.folder.isEmpty())
+        start.folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    start.folder = nearestExistingFolder(start.folder);
+    return start;
 }
 
 void QtDialogs::remember(const QString& chosenFile)
@@ -65,7 +79,7 @@ void QtDialogs::remember(const QString& chosenFile)
 
 QStringList QtDialogs::openFiles(const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner_, request.title, startFolder(request));
+    QFileDialog dialog(owner_, request.title, StartOfFileDialog(request, lastFolder_).folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     sizeFileDialog(dialog);
@@ -80,7 +94,7 @@ QStringList QtDialogs::openFiles(const FileDialogRequest& request)
 
 QString QtDialogs::openFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner_, request.title, startFolder(request));
+    QFileDialog dialog(owner_, request.title, StartOfFileDialog(request, lastFolder_).folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     sizeFileDialog(dialog);
@@ -94,13 +108,15 @@ QString QtDialogs::openFile(const FileDialogRequest& request)
 
 QString QtDialogs::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner_, request.title, startFolder(request));
+    const FileDialogStart start = StartOfFileDialog(request, lastFolder_);
+    QFileDialog dialog(owner_, request.title, start.folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     sizeFileDialog(dialog);
     dialog.setNameFilters(request.filters);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    // The bare name: a path in a folder that is gone would leave the field empty.
+    if (!start.fileName.isEmpty())
+        dialog.selectFile(start.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString file = dialog.selectedFiles().front();

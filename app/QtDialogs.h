@@ -7,6 +7,16 @@
 
 namespace app {
 
+// Where a file dialog opens and what its name field starts with. A file name with a folder
+// (the name last saved under) opens in that folder with the bare name filled in; otherwise
+// the dialog opens in the request's folder, the last folder used or the home folder. A
+// folder that is gone gives way to its nearest parent that exists, and the name stays.
+struct FileDialogStart {
+    QString folder;
+    QString fileName;
+};
+FileDialogStart StartOfFileDialog(const FileDialogRequest& request, const QString& lastFolder);
+
 // The dialogs of the running program: Qt's file dialogs, message boxes with Chinese button
 // captions, and the desktop's default handlers.
 class QtDialogs : public Dialogs {
@@ -23,7 +33,6 @@ public:
     void openUrl(const QUrl& url) override;
 
 private:
-    QString startFolder(const FileDialogRequest& request) const;
     void remember(const QString& chosenFile);
 
     QPointer<QWidget> owner_;

@@ -39,7 +39,7 @@ std::string DuplicateTestKey(std::string_view path)
         path.remove_prefix(1);
     while (!path.empty() && trimmed(path.back()))
         path.remove_suffix(1);
-    return UpperAscii(path);
+    return std::string(path);
 }
 
 } // namespace base

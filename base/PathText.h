@@ -21,7 +21,9 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext);
 std::string_view FolderPart(std::string_view path);
 
 // The form in which the add commands compare paths for duplicates: leading and trailing
-// spaces and control characters (bytes up to 0x20) removed, a-z upper-cased.
+// spaces and control characters (bytes up to 0x20) removed, every other byte as it is. File
+// names are case-sensitive here, so "UP.JPG" and "up.jpg" are two files; the a-z folding
+// belongs to sorting only.
 std::string DuplicateTestKey(std::string_view path);
 
 } // namespace base

@@ -32,8 +32,8 @@ public:
     void ThrowIfRefused() const;
 
 private:
-    // The duplicate test compares folded paths; a hashed set answers it in one look-up with
-    // the same result as a scan over the entries.
+    // The duplicate test compares trimmed paths byte for byte; a hashed set answers it in one
+    // look-up with the same result as a scan over the entries.
     std::unordered_set<std::string> keys_;
     std::vector<std::string_view> extensions_;
     std::vector<std::string> refused_; // one message line each

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace document {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c)
 {
@@ -33,7 +34,56 @@ std::optional<std::string_view> headerName(std::string_view line)
     return trimBlanks(line.substr(1, close - 1));
 }
 
-IniLine makeLine(std::string_view text)
+// The first line of text without its line break, and where the next line starts.
+std::pair<std::string_view, size_t> firstLine(std::string_view text)
+{
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return {line, end == std::string_view::npos ? text.size() : end + 1};
+}
+
+// Calls fn(start, name) for each header line of text, with the offset where it starts.
+template <class Fn>
+void forEachHeader(std::string_view text, Fn&& fn)
+{
+    for (size_t start = 0; start < text.size();) {
+        size_t first = start; // the first character after blanks
+        while (first < text.size() && isBlank(text[first]))
+            ++first;
+        if (first < text.size() && text[first] == '[') {
+            const auto [line, next] = firstLine(text.substr(start));
+            if (auto name = headerName(line))
+                fn(start, *name);
+            start += next;
+        } else {
+            const size_t end = text.find('\n', first);
+            start = end == std::string_view::npos ? text.size() : end + 1;
+        }
+    }
+}
+
+// Appends each line of text with "\r\n" after it.
+void appendCrLfLines(std::string& out, std::string_view text)
+{
+    while (!text.empty()) {
+        const auto [line, next] = firstLine(text);
+        out.append(line).append("\r\n");
+        text.remove_prefix(next);
+    }
+}
+
+std::string keyLine(std::string_view key, std::string_view value)
+{
+    std::string text;
+    text.reserve(key.size() + 1 + value.size() + 2);
+    return text.append(key).append("=").append(value);
+}
+
+} // namespace
+
+IniLine ParseIniLine(std::string_view text)
 {
     IniLine line;
     line.text = text;
@@ -54,7 +104,22 @@ IniLine makeLine(std::string_view text)
     return line;
 }
 
-} // namespace
+std::string_view IniSection::Header() const
+{
+    return firstLine(text).first;
+}
+
+std::string_view IniSection::Body() const
+{
+    return text.substr(firstLine(text).second);
+}
+
+std::vector<IniLine> IniSection::Lines() const
+{
+    std::vector<IniLine> lines;
+    ForEachIniLine(Body(), [&](const IniLine& line) { lines.push_back(line); });
+    return lines;
+}
 
 bool SameIniKey(std::string_view a, std::string_view b)
 {
@@ -68,47 +133,47 @@ IniFile IniFile::Parse(std::string text)
 {
     IniFile ini;
     ini.text_ = std::make_unique<std::string>(std::move(text));
-    const std::string_view all = *ini.text_;
-    std::vector<IniLine>* target = &ini.preamble_;
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        const size_t next = end == std::string_view::npos ? all.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = all.size();
-        std::string_view line = all.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (auto name = headerName(line)) {
-            ini.sections_.push_back(IniSection{std::string(*name), line, {}});
-            target = &ini.sections_.back().lines;
-        } else {
-            target->push_back(makeLine(line));
-        }
-        start = next;
+    std::string_view all = *ini.text_;
+    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        ini.byteOrderMark_ = true;
+        all.remove_prefix(kByteOrderMark.size());
     }
+    // Only header lines make records; every other line stays in the text. Counting them
+    // first spares a file of many sections the copies of a growing vector.
+    size_t count = 0;
+    forEachHeader(all, [&](size_t, std::string_view) { ++count; });
+    ini.sections_.reserve(count);
+    bool inSection = false;
+    size_t sectionStart = 0;
+    std::string_view sectionName;
+    auto closeSection = [&](size_t end) {
+        if (inSection)
+            ini.sections_.push_back({sectionName, all.substr(sectionStart, end - sectionStart)});
+        else
+            ini.preamble_ = all.substr(0, end);
+    };
+    forEachHeader(all, [&](size_t start, std::string_view name) {
+        closeSection(start);
+        inSection = true;
+        sectionStart = start;
+        sectionName = name;
+    });
+    closeSection(all.size());
     return ini;
 }
 
 std::string IniFile::Serialize() const
 {
-    size_t size = 0;
-    for (const IniLine& line : preamble_)
-        size += line.text.size() + 2;
-    for (const IniSection& section : sections_) {
-        size += section.header.size() + 2;
-        for (const IniLine& line : section.lines)
-            size += line.text.size() + 2;
-    }
+    size_t size = (byteOrderMark_ ? kByteOrderMark.size() : 0) + preamble_.size() + 2;
+    for (const IniSection& section : sections_)
+        size += section.text.size() + 2;
     std::string out;
     out.reserve(size);
-    for (const IniLine& line : preamble_)
-        out.append(line.text).append("\r\n");
-    for (const IniSection& section : sections_) {
-        out.append(section.header).append("\r\n");
-        for (const IniLine& line : section.lines)
-            out.append(line.text).append("\r\n");
-    }
+    if (byteOrderMark_)
+        out.append(kByteOrderMark);
+    appendCrLfLines(out, preamble_);
+    for (const IniSection& section : sections_)
+        appendCrLfLines(out, section.text);
     return out;
 }
 
@@ -117,7 +182,7 @@ std::vector<std::string> IniFile::SectionNames() const
     std::vector<std::string> names;
     names.reserve(sections_.size());
     for (const IniSection& section : sections_)
-        names.push_back(section.name);
+        names.emplace_back(section.name);
     return names;
 }
 
@@ -126,46 +191,80 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
     const IniSection* found = findSection(section);
     if (!found)
         return std::nullopt;
-    for (const IniLine& line : found->lines)
-        if (line.isKey() && SameIniKey(line.key(), key))
-            return std::string(line.value());
-    return std::nullopt;
+    std::optional<std::string> value;
+    ForEachIniLine(found->Body(), [&](const IniLine& line) {
+        if (!value && line.isKey() && SameIniKey(line.key(), key))
+            value = std::string(line.value());
+    });
+    return value;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    IniSection* target = const_cast<IniSection*>(findSection(section));
+    IniSection* target = findSection(section);
     if (!target) {
-        std::string header;
-        header.append("[").append(section).append("]");
-        sections_.push_back(IniSection{std::string(section), own(std::move(header)), {}});
-        firstSection_.emplace(std::string(section), sections_.size() - 1);
-        target = &sections_.back();
+        AppendSection(section, {{key, value}});
+        return;
     }
-    auto keyLine = [&](std::string_view name) {
-        std::string text;
-        text.reserve(name.size() + 1 + value.size());
-        text.append(name).append("=").append(value);
-        return makeLine(own(std::move(text)));
-    };
-    for (IniLine& line : target->lines) {
-        if (line.isKey() && SameIniKey(line.key(), key)) {
-            line = keyLine(line.key()); // the key keeps the name it has in the file
-            return;
-        }
+    std::vector<IniLine> lines = target->Lines();
+    auto found = std::find_if(lines.begin(), lines.end(), [&](const IniLine& line) {
+        return line.isKey() && SameIniKey(line.key(), key);
+    });
+    if (found != lines.end()) {
+        // The key keeps the name it has in the file.
+        *found = ParseIniLine(own(keyLine(found->key(), value)));
+    } else {
+        // A new key goes after the last key of its section, before any blank lines that
+        // separate the section from the next one.
+        auto lastKey = std::find_if(lines.rbegin(), lines.rend(),
+                                    [](const IniLine& line) { return line.isKey(); });
+        lines.insert(lastKey.base(), ParseIniLine(own(keyLine(key, value))));
     }
-    // A new key goes after the last key of its section, before any blank lines that
-    // separate the section from the next one.
-    auto lastKey = std::find_if(target->lines.rbegin(), target->lines.rend(),
-                                [](const IniLine& line) { return line.isKey(); });
-    target->lines.insert(lastKey.base(), keyLine(key));
+    rewriteBody(*target, lines);
+}
+
+void IniFile::AppendSection(std::string_view name,
+                            const std::vector<std::pair<std::string_view, std::string_view>>& keys)
+{
+    std::string text;
+    text.append("[").append(name).append("]\r\n");
+    for (const auto& [key, value] : keys)
+        text.append(key).append("=").append(value).append("\r\n");
+    const std::string_view owned = own(std::move(text));
+    sections_.push_back({owned.substr(1, name.size()), owned});
+    if (indexed_)
+        firstSection_.emplace(sections_.back().name, sections_.size() - 1);
+}
+
+void IniFile::EraseKey(std::string_view section, std::string_view key)
+{
+    IniSection* target = findSection(section);
+    if (!target)
+        return;
+    std::vector<IniLine> lines = target->Lines();
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const IniLine& line) {
+        return line.isKey() && SameIniKey(line.key(), key);
+    });
+    if (found == lines.end())
+        return;
+    lines.erase(found);
+    rewriteBody(*target, lines);
 }
 
 void IniFile::EraseSectionsWithPrefix(std::string_view prefix)
 {
-    auto matches
-        = [&](const IniSection& s) { return s.name.compare(0, prefix.size(), prefix) == 0; };
+    auto matches = [&](const IniSection& s) { return s.name.substr(0, prefix.size()) == prefix; };
     const auto removed = std::remove_if(sections_.begin(), sections_.end(), matches);
+    if (removed == sections_.end())
+        return;
+    sections_.erase(removed, sections_.end());
+    indexed_ = false;
+}
+
+void IniFile::EraseSection(std::string_view name)
+{
+    const auto removed = std::remove_if(sections_.begin(), sections_.end(),
+                                        [&](const IniSection& s) { return s.name == name; });
     if (removed == sections_.end())
         return;
     sections_.erase(removed, sections_.end());
@@ -174,6 +273,12 @@ void IniFile::EraseSectionsWithPrefix(std::string_view prefix)
 
 const IniSection* IniFile::findSection(std::string_view name) const
 {
+    if (!indexed_ && ++lookups_ < 2) {
+        // One look-up (the mark of a project file) is cheaper as a scan than an index.
+        const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                     [&](const IniSection& s) { return s.name == name; });
+        return it == sections_.end() ? nullptr : &*it;
+    }
     if (!indexed_) {
         firstSection_.clear();
         firstSection_.reserve(sections_.size());
@@ -181,8 +286,24 @@ const IniSection* IniFile::findSection(std::string_view name) const
             firstSection_.emplace(sections_[i].name, i);
         indexed_ = true;
     }
-    const auto it = firstSection_.find(std::string(name));
+    const auto it = firstSection_.find(name);
     return it == firstSection_.end() ? nullptr : &sections_[it->second];
+}
+
+IniSection* IniFile::findSection(std::string_view name)
+{
+    return const_cast<IniSection*>(std::as_const(*this).findSection(name));
+}
+
+// The section as a text of its own: its header and these lines, each with "\r\n".
+void IniFile::rewriteBody(IniSection& section, const std::vector<IniLine>& lines)
+{
+    std::string text;
+    text.append(section.Header()).append("\r\n");
+    for (const IniLine& line : lines)
+        text.append(line.text).append("\r\n");
+    // The name keeps pointing into the earlier text, which the IniFile still owns.
+    section.text = own(std::move(text));
 }
 
 std::string_view IniFile::own(std::string text)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace document {
 
@@ -12,6 +13,9 @@ struct MusicEntry {
     std::string TypeText; // "WAV" or "MP3"
     std::string SizeText; // FileSizeText, taken when the file was added
     std::string DurationText; // MusicDurationText, taken when the file was added
+    // Texts after the third that the entry's section of a project file held (a later
+    // version's columns): not shown, written back when the project is saved.
+    std::vector<std::string> ExtraTexts = {};
 
     bool operator==(const MusicEntry&) const = default;
 };

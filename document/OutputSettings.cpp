@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace document {
@@ -20,6 +22,18 @@ std::string homeFolder()
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
     return "/";
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// folder without its last "/", except for the root.
+std::string_view withoutSlash(std::string_view folder)
+{
+    return folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
 }
 
 } // namespace
@@ -43,10 +57,12 @@ void OutputSettings::SelectTvSystem(TvSystem system)
     FrameSizeText = document::FrameSizeText(Format, System);
 }
 
-void OutputSettings::ChooseOutputFile(std::string_view result)
+bool OutputSettings::ChooseOutputFile(std::string_view result)
 {
-    if (!result.empty())
-        OutputPath = base::ChangeFileExt(result, ".mpg");
+    if (result.empty() || !MissingFolderOf(result).empty())
+        return false;
+    OutputPath = base::ChangeFileExt(result, ".mpg");
+    return true;
 }
 
 std::string FrameSizeText(DiscFormat format, TvSystem system)
@@ -69,11 +85,29 @@ std::string DefaultOutputPath()
     return home + "myphotos.mpg";
 }
 
+std::string MissingFolderOf(std::string_view path)
+{
+    const std::string_view folder = base::FolderPart(path);
+    if (folder.empty() || isFolder(std::string(folder)))
+        return {};
+    return std::string(withoutSlash(folder));
+}
+
 std::string OutputDialogFolder(std::string_view initial)
 {
-    if (initial.empty())
-        return "/";
-    return std::string(base::FolderPart(initial));
+    std::string_view folder = base::FolderPart(initial);
+    while (folder.size() > 1 && !isFolder(std::string(folder)))
+        folder = base::FolderPart(withoutSlash(folder)); // one level up
+    return folder.empty() ? "/" : std::string(folder);
+}
+
+std::string OutputDialogFileName(std::string_view initial)
+{
+    const std::string_view folder = base::FolderPart(initial);
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(std::string(folder), error))
+        return {};
+    return std::string(initial.substr(folder.size()));
 }
 
 } // namespace document

@@ -28,9 +28,11 @@ struct OutputSettings {
     void SelectTvSystem(TvSystem system);
 
     // The output-file chooser returned result (the dialog's file name, or the current path
-    // when the user cancelled): a non-empty result becomes the output path with its
-    // extension replaced by ".mpg", or ".mpg" appended.
-    void ChooseOutputFile(std::string_view result);
+    // when the user cancelled): a non-empty result in an existing folder becomes the output
+    // path with its extension replaced by ".mpg", or ".mpg" appended. False when the path
+    // stays as it was: nothing chosen, or a folder that does not exist (MissingFolderOf),
+    // which would only make the conversion fail later.
+    bool ChooseOutputFile(std::string_view result);
 };
 
 // The frame size of the profile as "width x height", from the profile table.
@@ -43,8 +45,18 @@ int SecondsPerPhotoFromText(std::string_view text);
 // "myphotos.mpg" in the user's home folder, as a full path.
 std::string DefaultOutputPath();
 
+// The folder of path, without its last "/" ("/" for the root), when it is not an existing
+// folder; empty when it is, or when path names no folder (a name in the working folder).
+std::string MissingFolderOf(std::string_view path);
+
 // The folder the output-file dialog opens in: the folder part of the current output path,
-// "/" when the path is empty.
+// or its nearest parent that exists when it is gone; "/" when the path is empty.
 std::string OutputDialogFolder(std::string_view initial);
+
+// The file name the output-file dialog offers: none while the current output path's folder
+// exists (the dialog opens there with an empty name field); the path's file name when the
+// folder is gone, so that the dialog, opening in a parent folder, still shows which file it
+// was.
+std::string OutputDialogFileName(std::string_view initial);
 
 } // namespace document

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace document {
 
@@ -14,6 +15,9 @@ struct PhotoEntry {
     std::string TypeText; // "JPG", "JPEG", "JPE", "GIF", "BMP", "PNG", "TIF" or "TIFF"
     std::string RotationText; // empty, "-90", "0", "90" or "180"
     int TypeIcon = 0; // 0 BMP, 1 GIF, 2 JPEG, 3 TIFF, 4 PNG
+    // Texts after the third that the entry's section of a project file held (a later
+    // version's columns): not shown, written back when the project is saved.
+    std::vector<std::string> ExtraTexts = {};
 
     bool operator==(const PhotoEntry&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "TextEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -81,35 +82,60 @@ bool IsValidUtf8(std::string_view bytes)
 
 std::string GbkToUtf8(std::string_view bytes)
 {
-    IconvHandle gbk("UTF-8", "GBK");
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    char buffer[4096];
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t rc = iconv(gbk.cd, &in, &inLeft, &outPtr, &outLeft);
-        const int error = rc == size_t(-1) ? errno : 0;
-        out.append(buffer, size_t(outPtr - buffer));
-        if (error == EILSEQ || error == EINVAL) {
-            // A byte that starts no GBK character, or a lead byte cut off at the end.
-            out += kReplacement;
-            ++in;
-            --inLeft;
-        } else if (error != 0 && error != E2BIG) {
-            throw std::runtime_error("cannot decode GBK text");
+    return TextDecoder(Charset::Gbk).ToUtf8(bytes);
+}
+
+struct TextDecoder::Gbk {
+    IconvHandle cd{"UTF-8", "GBK"};
+
+    std::string decode(std::string_view bytes)
+    {
+        iconv(cd.cd, nullptr, nullptr, nullptr, nullptr); // a fresh start for each text
+        std::string out;
+        out.reserve(bytes.size() + bytes.size() / 2);
+        char buffer[4096];
+        char* in = const_cast<char*>(bytes.data());
+        size_t inLeft = bytes.size();
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t rc = iconv(cd.cd, &in, &inLeft, &outPtr, &outLeft);
+            const int error = rc == size_t(-1) ? errno : 0;
+            out.append(buffer, size_t(outPtr - buffer));
+            if (error == EILSEQ || error == EINVAL) {
+                // A byte that starts no GBK character, or a lead byte cut off at the end.
+                out += kReplacement;
+                ++in;
+                --inLeft;
+            } else if (error != 0 && error != E2BIG) {
+                throw std::runtime_error("cannot decode GBK text");
+            }
         }
+        return out;
     }
-    return out;
+};
+
+TextDecoder::TextDecoder(Charset charset)
+    : gbk_(charset == Charset::Gbk ? std::make_unique<Gbk>() : nullptr)
+{
+}
+
+TextDecoder::~TextDecoder() = default;
+
+std::string TextDecoder::ToUtf8(std::string_view bytes)
+{
+    if (!gbk_ || std::all_of(bytes.begin(), bytes.end(), [](char c) { return uint8_t(c) < 0x80; }))
+        return std::string(bytes);
+    return gbk_->decode(bytes);
 }
 
 std::string DecodeProjectText(std::string bytes)
 {
-    if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         bytes.erase(0, kByteOrderMark.size());
-    if (IsValidUtf8(bytes))
+        return bytes;
+    }
+    if (GuessCharset(bytes) == Charset::Utf8)
         return bytes;
     return GbkToUtf8(bytes);
 }

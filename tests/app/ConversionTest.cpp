@@ -11,6 +11,7 @@
 #include "app/SignalWatcher.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -300,13 +301,16 @@ void ConversionTest::unreadablePhotoEndsTheRunWithItsError()
 void ConversionTest::unwritableOutputIsReported()
 {
     Slideshow s;
-    s.w.dialogs->saveFileAnswers = {QStringLiteral("/no/such/folder/film.mpg")};
+    // The folder exists when it is chosen and is gone when the conversion starts.
+    const QString folder = s.files.path("gone/folder");
+    QVERIFY(QDir().mkpath(folder));
+    s.w.dialogs->saveFileAnswers = {folder + "/film.mpg"};
     s.w.click("SpeedButton18");
+    QVERIFY(QDir(s.files.path("gone")).removeRecursively());
     s.w.click("btnStartConvert");
     QVERIFY(s.w.dialogs->messages.isEmpty());
     QCOMPARE(s.w.dialogs->errors.size(), 1);
-    QVERIFY2(s.w.dialogs->errors.front().contains("/no/such/folder"),
-             qPrintable(s.w.dialogs->shown()));
+    QVERIFY2(s.w.dialogs->errors.front().contains(folder), qPrintable(s.w.dialogs->shown()));
     QVERIFY(s.unlocked());
 }
 

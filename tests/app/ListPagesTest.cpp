@@ -79,19 +79,21 @@ void ListPagesTest::addPhotosSkipsDuplicatesAndOtherTypes()
 {
     Window w;
     // The files need not exist to be added; only the preview and the conversion read them.
+    // "/p/BEACH.JPEG" is another file than "/p/beach.jpeg"; "/p/beach.jpeg " is the same.
     w.addPhotos({"/p/beach.jpeg", "/p/scan.TIFF", "/p/notes.txt", "/p/BEACH.JPEG", "/p/beach.jpeg ",
                  "/p/noext", "/p/c.gif", "/p/d.bmp", "/p/e.png", "/p/f.jpe"});
     QCOMPARE(column(w, "ListView1", 0),
-             QStringList({"/p/beach.jpeg", "/p/scan.TIFF", "/p/c.gif", "/p/d.bmp", "/p/e.png",
-                          "/p/f.jpe"}));
-    QCOMPARE(column(w, "ListView1", 2), QStringList({"JPEG", "TIFF", "GIF", "BMP", "PNG", "JPE"}));
-    QCOMPARE(column(w, "ListView1", 1), QStringList(6, QString()));
-    QCOMPARE(column(w, "ListView1", 3), QStringList(6, QString()));
+             QStringList({"/p/beach.jpeg", "/p/scan.TIFF", "/p/BEACH.JPEG", "/p/c.gif", "/p/d.bmp",
+                          "/p/e.png", "/p/f.jpe"}));
+    QCOMPARE(column(w, "ListView1", 2),
+             QStringList({"JPEG", "TIFF", "JPEG", "GIF", "BMP", "PNG", "JPE"}));
+    QCOMPARE(column(w, "ListView1", 1), QStringList(7, QString()));
+    QCOMPARE(column(w, "ListView1", 3), QStringList(7, QString()));
     std::vector<int> icons;
     for (const auto& entry : w.form->slideshow().Photos.Entries())
         icons.push_back(entry.TypeIcon);
-    QCOMPARE(icons, std::vector<int>({2, 3, 1, 0, 4, 2}));
-    QCOMPARE(w.text("Panel7"), QString::fromUtf8("6个文件"));
+    QCOMPARE(icons, std::vector<int>({2, 3, 2, 1, 0, 4, 2}));
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("7个文件"));
     const auto& request = w.dialogs->fileRequests.front();
     QCOMPARE(request.title, QString::fromUtf8("打开相片文件"));
     QCOMPARE(request.filters.size(), 6);
@@ -280,7 +282,7 @@ void ListPagesTest::addMusic()
     const QString mp3 = files.tone("two.mp3", 3.0);
     const QString text = files.bytes("lyrics.txt", "la la");
     Window w;
-    w.addMusic({wav, text, mp3, wav.toUpper()});
+    w.addMusic({wav, text, mp3, wav, wav + " "}); // the same file again is skipped
     QCOMPARE(w.dialogs->fileRequests.front().title, QString::fromUtf8("打开声音文件"));
     QCOMPARE(w.dialogs->fileRequests.front().filters.size(), 3);
     QCOMPARE(column(w, "ListView2", 0).size(), 2);

@@ -5,6 +5,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/HelpLinks.h"
+#include "app/QtDialogs.h"
 #include "convert/OutputProfile.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,9 @@ private slots:
     void frameSizeFollowsFormatAndSystem_data();
     void frameSizeFollowsFormatAndSystem();
     void outputFileChooser();
+    void outputFileChooserRefusesAFolderThatDoesNotExist();
+    void outputDialogOffersTheNameWhenTheFolderIsGone();
+    void fileDialogsStartInTheNearestExistingFolder();
     void secondsPerPhotoArePulledIntoRange();
     void settingsFollowEveryChangeOfTheShownSeconds();
     void projectSaveNewAndReopen();
@@ -286,25 +290,95 @@ void MainWindowTest::outputFileChooser()
 {
     Window w;
     const QString home = QDir::homePath();
-    w.dialogs->saveFileAnswers = {"/tmp/video/show.avi", "", "/tmp/video/show", "/tmp/a.b/film"};
+    QTemporaryDir dir;
+    const QString video = dir.filePath("video"), dotted = dir.filePath("a.b");
+    QVERIFY(QDir().mkpath(video) && QDir().mkpath(dotted));
+    w.dialogs->saveFileAnswers = {video + "/show.avi", "", video + "/show", dotted + "/film"};
     w.click("SpeedButton18");
-    QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/video/show.mpg"));
+    QCOMPARE(w.text("edtOutputFile"), video + "/show.mpg");
     const app::FileDialogRequest first = w.dialogs->fileRequests.at(0);
     QCOMPARE(first.title, QString::fromUtf8("输出视频文件"));
     QCOMPARE(first.filters, QStringList{QString::fromUtf8("MPEG 文件(*.mpg)")});
     QCOMPARE(first.folder, home + QLatin1Char('/'));
-    QCOMPARE(first.fileName, QString());
+    QCOMPARE(first.fileName, QString()); // the folder exists: an empty name field
 
     w.click("SpeedButton18"); // cancelled: the path stays
-    QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/video/show.mpg"));
-    QCOMPARE(w.dialogs->fileRequests.at(1).folder, QStringLiteral("/tmp/video/"));
+    QCOMPARE(w.text("edtOutputFile"), video + "/show.mpg");
+    QCOMPARE(w.dialogs->fileRequests.at(1).folder, video + "/");
+    QCOMPARE(w.dialogs->fileRequests.at(1).fileName, QString());
 
     w.click("SpeedButton18"); // a name without an extension gets ".mpg"
-    QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/video/show.mpg"));
+    QCOMPARE(w.text("edtOutputFile"), video + "/show.mpg");
     w.click("SpeedButton18"); // a dot in a folder name is no extension
-    QCOMPARE(w.text("edtOutputFile"), QStringLiteral("/tmp/a.b/film.mpg"));
+    QCOMPARE(w.text("edtOutputFile"), dotted + "/film.mpg");
     QCOMPARE(document::ConversionInputOf(w.form->slideshow()).OutputPath,
-             std::string("/tmp/a.b/film.mpg"));
+             (dotted + "/film.mpg").toStdString());
+    QVERIFY2(w.dialogs->warnings.isEmpty(), qPrintable(w.dialogs->shown()));
+}
+
+void MainWindowTest::outputFileChooserRefusesAFolderThatDoesNotExist()
+{
+    Window w;
+    QTemporaryDir dir;
+    const QString before = w.text("edtOutputFile");
+    const QString file = dir.filePath("plain.txt");
+    writeFile(file, "not a folder");
+    w.dialogs->saveFileAnswers = {dir.filePath("x/y/film.mpg"), file + "/film.mpg"};
+    w.click("SpeedButton18");
+    QCOMPARE(w.dialogs->warnings,
+             QStringList{QString::fromUtf8("文件夹不存在：") + dir.filePath("x/y")});
+    QCOMPARE(w.text("edtOutputFile"), before);
+    QCOMPARE(document::ConversionInputOf(w.form->slideshow()).OutputPath, before.toStdString());
+
+    w.click("SpeedButton18"); // a file where the folder should be
+    QCOMPARE(w.dialogs->warnings.size(), 2);
+    QCOMPARE(w.dialogs->warnings.back(), QString::fromUtf8("文件夹不存在：") + file);
+    QCOMPARE(w.text("edtOutputFile"), before);
+    QVERIFY(w.dialogs->errors.isEmpty());
+}
+
+void MainWindowTest::outputDialogOffersTheNameWhenTheFolderIsGone()
+{
+    Window w;
+    QTemporaryDir dir;
+    const QString deep = dir.filePath("videos/2024");
+    QVERIFY(QDir().mkpath(deep));
+    w.dialogs->saveFileAnswers = {deep + "/show.mpg"};
+    w.click("SpeedButton18");
+    QCOMPARE(w.text("edtOutputFile"), deep + "/show.mpg");
+    QVERIFY(QDir(dir.filePath("videos")).removeRecursively());
+
+    w.click("SpeedButton18"); // cancelled
+    const app::FileDialogRequest request = w.dialogs->fileRequests.back();
+    QCOMPARE(request.folder, dir.path() + "/");
+    QCOMPARE(request.fileName, QStringLiteral("show.mpg"));
+    QCOMPARE(w.text("edtOutputFile"), deep + "/show.mpg"); // cancelling keeps it
+    QVERIFY2(w.dialogs->warnings.isEmpty(), qPrintable(w.dialogs->shown()));
+}
+
+void MainWindowTest::fileDialogsStartInTheNearestExistingFolder()
+{
+    QTemporaryDir dir;
+    const QString home = QDir::homePath(), at = dir.path();
+    QVERIFY(QDir().mkpath(at + "/kept"));
+    const struct {
+        QString folder, fileName, lastFolder;
+        QString startFolder, startName;
+    } cases[] = {
+        {at + "/kept/", "show.mpg", "", at + "/kept/", "show.mpg"},
+        {at + "/gone/deeper/", "show.mpg", "", at, "show.mpg"},
+        {"", at + "/kept/p.vlt", "/", at + "/kept/", "p.vlt"}, // the name last saved under
+        {"", at + "/gone/p.vlt", "/", at, "p.vlt"},
+        {"", "", at + "/kept", at + "/kept", ""},
+        {"", "", at + "/gone", at, ""},
+        {"", "", "", home, ""},
+    };
+    for (const auto& c : cases) {
+        const app::FileDialogStart start
+            = app::StartOfFileDialog({"t", {}, c.folder, c.fileName}, c.lastFolder);
+        QCOMPARE(start.folder, c.startFolder);
+        QCOMPARE(start.fileName, c.startName);
+    }
 }
 
 void MainWindowTest::secondsPerPhotoArePulledIntoRange()

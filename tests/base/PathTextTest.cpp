@@ -59,10 +59,10 @@ TEST(UpperAscii, OnlyTheLettersAToZChange)
     EXPECT_EQ(base::UpperAscii("été 1@[`{"), "éTé 1@[`{");
 }
 
-TEST(DuplicateTestKey, TrimsSpacesAndControlsAndUpperCases)
+TEST(DuplicateTestKey, TrimsSpacesAndControlsAndKeepsEveryOtherByte)
 {
-    EXPECT_EQ(base::DuplicateTestKey("  /p/Beach.jpg\t\n"), "/P/BEACH.JPG");
-    EXPECT_EQ(base::DuplicateTestKey("/p/a b.jpg"), "/P/A B.JPG");
+    EXPECT_EQ(base::DuplicateTestKey("  /p/Beach.jpg\t\n"), "/p/Beach.jpg");
+    EXPECT_EQ(base::DuplicateTestKey("/p/a b.JPG"), "/p/a b.JPG");
     EXPECT_EQ(base::DuplicateTestKey(" \x01 "), "");
 }
 

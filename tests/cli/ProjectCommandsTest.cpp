@@ -26,7 +26,7 @@ TEST(ProjectCommands, CreateThenShowEveryText)
     const std::string d = dir.path().string() + "/";
     const CliResult made
         = RunCli({"project", "create", "show.txt", "--photo", "b.JPG", "海边.png", "notes.txt",
-                  "B.jpg", "c.tiff", "--music", "歌 一.wav", "--rotate", "1=90", "1=90", "1=90",
+                  "b.JPG", "c.tiff", "--music", "歌 一.wav", "--rotate", "1=90", "1=90", "1=90",
                   "3=-90", "--rotate", "2=180"},
                  dir.path().string());
     ASSERT_EQ(made.exitCode, 0) << made.err;
@@ -64,7 +64,8 @@ TEST(ProjectCommands, CreateKeepsTheOtherSectionsOfAnExistingFile)
     const CliResult made = RunCli({"project", "create", path, "--photo", "/new.gif"});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     EXPECT_EQ(ReadAll(path),
-              "[Other]\r\nk=v\r\n[ListView10]\r\nCaption=/new.gif\r\nSubItem0=\r\n"
+              "[Other]\r\nk=v\r\n[Veltrano]\r\nEncoding=UTF-8\r\n"
+              "[ListView10]\r\nCaption=/new.gif\r\nSubItem0=\r\n"
               "SubItem1=GIF\r\nSubItem2=\r\n");
 }
 

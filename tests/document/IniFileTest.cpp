@@ -37,7 +37,7 @@ TEST(IniFile, ReadsSectionsInFileOrderAndKeysWithoutRegardToCase)
     EXPECT_EQ(ini.ReadString("b", "name"), std::nullopt); // section names match exactly
     EXPECT_EQ(ini.ReadString("Padded", "k"), "1");
     // "[abc" is no header: it is a line of the first section "B".
-    EXPECT_EQ(ini.Sections()[1].lines.size(), 3u);
+    EXPECT_EQ(ini.Sections()[1].Lines().size(), 3u);
 }
 
 TEST(IniFile, WritePutsNewKeysAndSectionsAtTheEndAndUpdatesInPlace)

@@ -2,6 +2,7 @@
 // the output-file rule.
 
 #include "document/OutputSettings.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 using convert::DiscFormat;
 using convert::TvSystem;
 using document::OutputSettings;
+using testing_helpers::TempDir;
 
 TEST(OutputSettings, DefaultsAtStartUp)
 {
@@ -72,29 +74,71 @@ TEST(OutputSettings, SecondsPerPhotoFromTheSpinBox)
 
 TEST(OutputSettings, ChosenOutputFileGetsTheMpgExtension)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "video");
+    std::filesystem::create_directories(dir.path() / "video.d");
+    const std::string at = dir.path().string();
+    const std::pair<std::string, std::string> cases[] = {
         {"/video/show", "/video/show.mpg"},       {"/video/show.avi", "/video/show.mpg"},
         {"/video/show.mpg", "/video/show.mpg"},   {"/video/my.show.MPEG", "/video/my.show.mpg"},
         {"/video.d/show", "/video.d/show.mpg"}, // a dot in a folder is no extension
-        {"/video/节目 一", "/video/节目 一.mpg"}, {"show.", "show.mpg"},
+        {"/video/节目 一", "/video/节目 一.mpg"},
     };
     for (const auto& [chosen, result] : cases) {
         OutputSettings s;
         s.OutputPath = "/old.mpg";
-        s.ChooseOutputFile(chosen);
-        EXPECT_EQ(s.OutputPath, result) << chosen;
+        EXPECT_TRUE(s.ChooseOutputFile(at + chosen)) << chosen;
+        EXPECT_EQ(s.OutputPath, at + result) << chosen;
     }
     OutputSettings s;
+    s.OutputPath = "/old.mpg";
+    EXPECT_TRUE(s.ChooseOutputFile("show.")); // a name in the working folder
+    EXPECT_EQ(s.OutputPath, "show.mpg");
     s.OutputPath = "/home/lin/myphotos.mpg";
-    s.ChooseOutputFile(""); // nothing chosen and no fallback: unchanged
+    EXPECT_FALSE(s.ChooseOutputFile("")); // nothing chosen and no fallback: unchanged
     EXPECT_EQ(s.OutputPath, "/home/lin/myphotos.mpg");
 }
 
-TEST(OutputSettings, DialogOpensInTheFolderOfTheCurrentPath)
+TEST(OutputSettings, AChosenFileInAFolderThatDoesNotExistIsRefused)
 {
-    EXPECT_EQ(document::OutputDialogFolder("/home/lin/myphotos.mpg"), "/home/lin/");
-    EXPECT_EQ(document::OutputDialogFolder(""), "/");
-    EXPECT_EQ(document::OutputDialogFolder("/myphotos.mpg"), "/");
+    TempDir dir;
+    const std::string at = dir.path().string();
+    dir.write("plain", "a file, not a folder");
+    const std::pair<std::string, std::string> cases[] = {
+        {at + "/x/y/film.mpg", at + "/x/y"},
+        {at + "/x/film", at + "/x"},
+        {at + "/plain/film.mpg", at + "/plain"},
+        {at + "/film.mpg", ""},
+        {"/film.mpg", ""},
+    };
+    for (const auto& [chosen, missing] : cases) {
+        EXPECT_EQ(document::MissingFolderOf(chosen), missing) << chosen;
+        OutputSettings s;
+        s.OutputPath = at + "/old.mpg";
+        EXPECT_EQ(s.ChooseOutputFile(chosen), missing.empty()) << chosen;
+        EXPECT_EQ(s.OutputPath, missing.empty() ? chosen : at + "/old.mpg") << chosen;
+    }
+}
+
+TEST(OutputSettings, DialogOpensInTheNearestExistingFolderAndNamesAFileWhoseFolderIsGone)
+{
+    TempDir dir;
+    const std::string at = dir.path().string();
+    std::filesystem::create_directories(dir.path() / "video");
+    const std::pair<std::string, std::string> cases[] = {
+        {at + "/video/show.mpg", at + "/video/"},
+        {at + "/video/gone/deeper/show.mpg", at + "/video/"}, // the folders were removed
+        {at + "/gone/show.mpg", at + "/"},
+        {"/myphotos.mpg", "/"},
+        {"/no-such-folder-here/myphotos.mpg", "/"},
+        {"", "/"},
+    };
+    for (const auto& [initial, folder] : cases)
+        EXPECT_EQ(document::OutputDialogFolder(initial), folder) << initial;
+    EXPECT_EQ(document::OutputDialogFileName(at + "/gone/show.mpg"), "show.mpg");
+    EXPECT_EQ(document::OutputDialogFileName(at + "/video/show.mpg"), "");
+    EXPECT_EQ(document::OutputDialogFileName("/myphotos.mpg"), "");
+    EXPECT_EQ(document::OutputDialogFileName(""), "");
 }
 
 } // namespace

@@ -57,18 +57,31 @@ TEST(PhotoListAdd, SkipsOtherTypesSilentlyAndAddsTheRest)
     EXPECT_EQ(list.CountText(), "3个文件");
 }
 
-TEST(PhotoListAdd, DuplicatesDifferingInCaseOrSurroundingBlanksAreSkipped)
+TEST(PhotoListAdd, DuplicatesAreTheSamePathAsTheFileSystemComparesIt)
 {
-    PhotoList list = listOf({"/photos/Beach.jpg"});
-    EXPECT_EQ(list.AddFiles({"/PHOTOS/beach.JPG", "  /photos/beach.jpg\t", "/photos/beach.jpg\n",
-                             "/photos/party.png", "/photos/PARTY.png", "/photos/other.png"}),
-              2u);
-    // Only a-z fold: a non-ASCII letter in another case is another file.
-    list.AddFiles({"/photos/été.png", "/photos/ÉTÉ.png"});
-    EXPECT_EQ(
-        paths(list),
-        (std::vector<std::string>{"/photos/Beach.jpg", "/photos/party.png", "/photos/other.png",
-                                  "/photos/été.png", "/photos/ÉTÉ.png"}));
+    // File names are case-sensitive: only the same bytes, surrounding blanks and control
+    // characters aside, name the same file.
+    const struct {
+        std::vector<std::string> chosen;
+        std::vector<std::string> added;
+    } cases[] = {
+        {{"/p/UP.JPG", "/p/up.jpg"}, {"/p/UP.JPG", "/p/up.jpg"}},
+        {{"/p/up.jpg", "/p/up.jpg"}, {"/p/up.jpg"}},
+        {{"/p/up.jpg", "  /p/up.jpg\t", "/p/up.jpg\n"}, {"/p/up.jpg"}},
+        {{"/Photos/Beach.jpg", "/PHOTOS/beach.JPG", "/photos/beach.jpg"},
+         {"/Photos/Beach.jpg", "/PHOTOS/beach.JPG", "/photos/beach.jpg"}},
+        {{"/photos/été.png", "/photos/ÉTÉ.png", "/photos/été.png"},
+         {"/photos/été.png", "/photos/ÉTÉ.png"}},
+    };
+    for (const auto& c : cases) {
+        PhotoList list;
+        EXPECT_EQ(list.AddFiles(c.chosen), c.added.size()) << c.chosen.front();
+        EXPECT_EQ(paths(list), c.added) << c.chosen.front();
+    }
+    // Files added by an earlier command count too.
+    PhotoList list = listOf({"/p/UP.JPG"});
+    EXPECT_EQ(list.AddFiles({"/p/up.jpg", " /p/UP.JPG"}), 1u);
+    EXPECT_EQ(paths(list), (std::vector<std::string>{"/p/UP.JPG", "/p/up.jpg"}));
 }
 
 TEST(PhotoListAdd, PathsAreKeptAsChosenNotTrimmed)
@@ -85,7 +98,7 @@ TEST(PhotoListAdd, HashedDuplicateTestAgreesWithABackwardScan)
     std::mt19937 random(7);
     std::vector<std::string> chosen;
     for (int i = 0; i < 3000; ++i) {
-        std::string p = "/p/" + std::to_string(random() % 400) + (random() % 2 ? ".jpg" : ".Png");
+        std::string p = "/p/" + std::to_string(random() % 40) + (random() % 2 ? ".jpg" : ".Png");
         for (char& c : p)
             if (random() % 3 == 0)
                 c = char(std::toupper(uint8_t(c)));

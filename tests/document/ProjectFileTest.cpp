@@ -54,6 +54,7 @@ TEST(ProjectFile, TwoPhotosAndOneSongAreStoredSectionBySection)
     const std::string written = document::SaveProject(dir.file("show"), photos, music);
     EXPECT_EQ(written, dir.file("show.vlt"));
     EXPECT_EQ(ReadAll(written),
+              "[Veltrano]\r\nEncoding=UTF-8\r\n"
               "[ListView10]\r\nCaption=/photos/beach.jpg\r\nSubItem0=1024 x 768 像素\r\n"
               "SubItem1=JPG\r\nSubItem2=90\r\n"
               "[ListView11]\r\nCaption=/photos/party.png\r\nSubItem0=\r\n"
@@ -101,19 +102,24 @@ TEST(ProjectFile, OddLargeProjectsComeBackExactlyAndForeignSectionsStay)
 
     const document::IniFile ini = document::ReadProjectIni(path);
     const std::vector<std::string> names2 = ini.SectionNames();
-    ASSERT_EQ(names2.size(), 2u + 13u + 11u);
+    ASSERT_EQ(names2.size(), 3u + 13u + 11u);
     EXPECT_EQ(names2[0], "Settings");
     EXPECT_EQ(names2[1], "Zeta");
-    EXPECT_EQ(names2[2], "ListView10");
-    EXPECT_EQ(names2[12], "ListView110");
-    EXPECT_EQ(names2[14], "ListView112");
-    EXPECT_EQ(names2[15], "ListView20");
+    EXPECT_EQ(names2[2], "Veltrano");
+    EXPECT_EQ(names2[3], "ListView10");
+    EXPECT_EQ(names2[13], "ListView110");
+    EXPECT_EQ(names2[15], "ListView112");
+    EXPECT_EQ(names2[16], "ListView20");
     EXPECT_EQ(names2.back(), "ListView210");
     EXPECT_EQ(ini.ReadString("Zeta", "key"), "值 = value");
-    EXPECT_EQ(
-        ReadAll(path).rfind(
-            "[Settings]\r\nTheme=dark\r\n\r\n[Zeta]\r\nkey=值 = value\r\n[ListView10]\r\n", 0),
-        0u);
+    EXPECT_EQ(ReadAll(path).rfind("[Settings]\r\nTheme=dark\r\n\r\n[Zeta]\r\nkey=值 = value\r\n"
+                                  "[Veltrano]\r\nEncoding=UTF-8\r\n[ListView10]\r\n",
+                                  0),
+              0u);
+
+    // Saved again, the mark stays where it is, before the lists.
+    document::SaveProject(path, photosOf(photos), musicOf(music));
+    EXPECT_EQ(document::ReadProjectIni(path).SectionNames(), names2);
 }
 
 TEST(ProjectFile, SavingAgainLeavesNoStaleEntries)
@@ -196,8 +202,13 @@ TEST(ProjectFile, AProjectOfTheWindowsProgramInGbkOpensIntactAndSavesAsUtf8)
 
     document::SaveProject(path, o.photos, o.music);
     const std::string saved = ReadAll(path);
-    EXPECT_EQ(saved.rfind("[备注]\r\n作者=张三\r\n[ListView10]\r\n", 0),
-              0u); // the other section, now UTF-8
+    // The other section stays GBK, as its owner wrote it; the lists are UTF-8, marked so.
+    EXPECT_EQ(saved.rfind("[\xB1\xB8\xD7\xA2]\r\n\xD7\xF7\xD5\xDF=\xD5\xC5\xC8\xFD\r\n"
+                          "[Veltrano]\r\nEncoding=UTF-8\r\n"
+                          "[ListView10]\r\nCaption=C:\\我的照片\\乗车\\海边 日落.jpg\r\n",
+                          0),
+              0u)
+        << saved;
     const Opened again = open(path);
     EXPECT_EQ(again.photos.Entries(), photos);
     EXPECT_EQ(again.music.Entries(), music);

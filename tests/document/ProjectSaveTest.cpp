@@ -166,9 +166,10 @@ TEST(ProjectSave, AReplacedFileKeepsItsPermissionsAndALinkKeepsPointingAtIt)
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const std::string saved = ReadAll(target);
-    EXPECT_EQ(
-        saved.rfind("[Mine]\r\nkeep=1\r\n[ListView10]\r\nCaption=/photos/新的照片 0.jpg\r\n", 0),
-        0u)
+    EXPECT_EQ(saved.rfind("[Mine]\r\nkeep=1\r\n[Veltrano]\r\nEncoding=UTF-8\r\n"
+                          "[ListView10]\r\nCaption=/photos/新的照片 0.jpg\r\n",
+                          0),
+              0u)
         << saved;
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"link.vlt", "real.vlt"}));
 }
