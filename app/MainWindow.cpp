@@ -157,7 +157,9 @@ void TMainForm::btnStartConvertClick()
             throw std::runtime_error(photo.Path + ": '" + photo.RotationText
                                      + "' 并非有效的整数值");
     }
-    conversion_->Run(document::ConversionInputOf(slideshow_));
+    convert::ConversionInput input = document::ConversionInputOf(slideshow_);
+    input.ProjectPath = project_->ProjectPath();
+    conversion_->Run(std::move(input));
 }
 
 void TMainForm::btnStopConvertClick()
@@ -245,10 +247,17 @@ bool TMainForm::FormCloseQuery()
     return true;
 }
 
+void TMainForm::CloseWithoutQuestion()
+{
+    askBeforeClosing_ = false;
+    close();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    bool canClose = false;
-    RunGuarded([&] { canClose = FormCloseQuery(); });
+    bool canClose = !askBeforeClosing_;
+    if (askBeforeClosing_)
+        RunGuarded([&] { canClose = FormCloseQuery(); });
     if (!canClose) {
         event->ignore();
         return;

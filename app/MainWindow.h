@@ -74,6 +74,9 @@ public:
 
     // The save question of the close sequence: false keeps the window open.
     bool FormCloseQuery();
+    // Closes the window as the system asks (a signal): a running conversion is stopped as by
+    // Stop and ends without a message, and no save question is asked.
+    void CloseWithoutQuestion();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +107,7 @@ private:
     ConversionController* conversion_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     bool placed_ = false;
+    bool askBeforeClosing_ = true;
 };
 
 // The warning of a start with an empty photo list.

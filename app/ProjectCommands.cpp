@@ -25,6 +25,7 @@ ProjectCommands::ProjectCommands(Dialogs& dialogs, document::Slideshow& show, Ed
 void ProjectCommands::NewProject()
 {
     editLists_([&] { document::NewProject(show_); });
+    projectPath_.clear();
 }
 
 void ProjectCommands::Open()
@@ -32,9 +33,10 @@ void ProjectCommands::Open()
     const QString chosen
         = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
     editLists_([&] {
-        if (!chosen.isEmpty())
+        if (!chosen.isEmpty()) {
             document::OpenProject(LocalPath(chosen), show_);
-        else
+            projectPath_ = LocalPath(chosen);
+        } else
             show_.Photos.RewriteCountLine();
     });
 }
@@ -46,7 +48,7 @@ bool ProjectCommands::Save()
     if (chosen.isEmpty())
         return false;
     lastSaveName_ = chosen;
-    document::SaveProject(LocalPath(chosen), show_);
+    projectPath_ = document::SaveProject(LocalPath(chosen), show_);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace app {
 
@@ -27,12 +28,16 @@ public:
 
     // The name last chosen in the save dialog during this run, offered by the next save.
     const QString& LastSaveName() const { return lastSaveName_; }
+    // The project file the lists were last opened from or saved to; empty after a new
+    // project. A conversion does not write its output over it.
+    const std::string& ProjectPath() const { return projectPath_; }
 
 private:
     Dialogs& dialogs_;
     document::Slideshow& show_;
     EditLists editLists_;
     QString lastSaveName_;
+    std::string projectPath_;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "ConsoleProgress.h"
 
+#include "base/StopSignals.h"
+
 #include <string>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ void ConsoleProgress::planShown(const convert::ConversionPlan& plan)
 void ConsoleProgress::frameEncoded(const MclImage*, int frameNumber, int totalFrames)
 {
     const int done = frameNumber + 1;
+    framesDone_ = done;
     const int percent = totalFrames > 0 ? int(int64_t(done) * 100 / totalFrames) : 100;
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - start_).count();
@@ -43,6 +46,21 @@ void ConsoleProgress::frameEncoded(const MclImage*, int frameNumber, int totalFr
         std::fprintf(out_, "%3d%%  %d/%d frames  %.0f fps  %.0f s left\n", percent, done,
                      totalFrames, fps, left);
         std::fflush(out_);
+    }
+}
+
+void ConsoleProgress::stopOnSignal(const base::StopSignals& signals, std::function<void()> stop)
+{
+    signals_ = &signals;
+    stop_ = std::move(stop);
+}
+
+void ConsoleProgress::pumpEvents()
+{
+    if (signals_ && stop_ && signals_->received() != 0) {
+        std::function<void()> stop = std::move(stop_);
+        stop_ = nullptr;
+        stop();
     }
 }
 

@@ -4,11 +4,14 @@
 #include "ConsoleProgress.h"
 #include "JsonText.h"
 #include "SlideshowArgs.h"
+#include "StandardOutput.h"
 
+#include "base/StopSignals.h"
 #include "convert/Conversion.h"
 #include "convert/InputCheck.h"
 #include "effects/EffectTable.h"
 
+#include <csignal>
 #include <cstdio>
 
 namespace cli {
@@ -43,8 +46,15 @@ int ConvertCommand(const std::vector<std::string>& args)
         options.Seed = parseSeed(*seed);
     options.FixedEffect = a.options.intValue("--effect", 0, 1, effects::EffectCount);
 
-    ConsoleProgress progress(stdout);
+    const std::string& output = a.input.OutputPath;
+    FILE* messages = MessageStream(output);
+    const std::string shownOutput = WritesToStandardOutput(output) ? "the standard output" : output;
+    // The first Ctrl-C (or kill) stops the run as the window's Stop does: the file ends
+    // after the current frame and is put in place. A second one ends the program at once.
+    const base::StopSignals signals({SIGINT, SIGTERM});
+    ConsoleProgress progress(messages);
     convert::Conversion conversion(a.input, options, progress);
+    progress.stopOnSignal(signals, [&conversion] { conversion.stop(); });
     try {
         conversion.run();
     } catch (const convert::InputProblems& e) {
@@ -56,7 +66,15 @@ int ConvertCommand(const std::vector<std::string>& args)
         throw;
     }
     progress.finish();
-    std::printf("written: %s\n", a.input.OutputPath.c_str());
+    const int frames = progress.framesDone();
+    if (const int signal = signals.received()) {
+        std::fprintf(stderr, "stopped at frame %d of %d%s\n", frames, conversion.plan().TotalFrames,
+                     frames == 0 ? ": nothing written" : "");
+        if (frames > 0)
+            std::fprintf(messages, "written: %s\n", shownOutput.c_str());
+        return base::StopSignals::ExitStatus(signal);
+    }
+    std::fprintf(messages, "written: %s\n", shownOutput.c_str());
     return 0;
 }
 

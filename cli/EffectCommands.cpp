@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Commands.h"
+#include "StandardOutput.h"
 #include "TestPictures.h"
 
 #include "effects/EffectTable.h"
@@ -65,6 +66,7 @@ int EffectCommand(const std::vector<std::string>& args)
     int progress = parseInt(a.required("--progress"), "--progress", 0, 100);
     int step = a.intValue("--step", 10, 1, 100);
     std::string from = a.required("--from"), to = a.required("--to"), out = a.required("-o");
+    RefuseTerminalOutput(out);
     std::optional<std::string> seed = a.value("--seed");
     const uint32_t seedValue = seed ? parseSeed(*seed) : 0;
 

@@ -3,6 +3,7 @@
 #include "Args.h"
 #include "Commands.h"
 #include "SlideshowArgs.h"
+#include "StandardOutput.h"
 
 #include "audio/MusicDuration.h"
 #include "base/PathText.h"
@@ -45,7 +46,11 @@ int FrameCommand(const std::vector<std::string>& args)
     convert::PhotoFrame frame;
     convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""),
                                profile.FrameWidth, profile.FrameHeight, work, frame);
-    imaging::WritePng(frame.Frame, a.required("-o"));
+    const std::string output = a.required("-o");
+    if (a.has("--json") && WritesToStandardOutput(output))
+        throw UsageError("--json and -o - would both write to the standard output");
+    FILE* messages = MessageStream(output);
+    imaging::WritePng(frame.Frame, output);
     if (!frame.Warning.empty())
         std::fprintf(stderr, "warning: %s\n", frame.Warning.c_str());
     const effects::Rect& t = frame.Target;
@@ -55,9 +60,9 @@ int FrameCommand(const std::vector<std::string>& args)
             profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(), frame.Fitted.height(),
             t.Left, t.Top, t.Right, t.Bottom);
     else
-        std::printf("%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d)\n",
-                    profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
-                    frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
+        std::fprintf(messages, "%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d)\n",
+                     profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
+                     frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
     return 0;
 }
 

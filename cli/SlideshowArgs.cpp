@@ -119,6 +119,8 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
     if (outputRequired)
         show.Output.OutputPath = o.required("-o");
     result.input = document::ConversionInputOf(show);
+    if (o.positional().size() == 1)
+        result.input.ProjectPath = o.positional()[0];
     return result;
 }
 

@@ -14,20 +14,20 @@ namespace {
 const cli::CommandEntry kCommands[] = {
     {"effects", cli::EffectsCommand, "veltrano-cli effects"},
     {"effect", cli::EffectCommand,
-     "veltrano-cli effect N --progress P --from A.png --to B.png -o OUT.png [--step S] "
+     "veltrano-cli effect N --progress P --from A.png --to B.png -o OUT.png|- [--step S] "
      "[--seed K]"},
     {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
     {"project", cli::ProjectCommand,
      "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
      "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
     {"convert", cli::ConvertCommand,
-     "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg "
+     "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
      "[--seconds N] [--json]"},
     {"frame", cli::FrameCommand,
-     "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png "
+     "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
      "[--json]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };

@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "InputCheck.h"
+#include "OutputOverInput.h"
 #include "RunningJob.h"
 
 #include "effects/EffectTable.h"
@@ -49,6 +50,7 @@ MclResult Conversion::run()
 {
     if (running())
         throw std::logic_error("a conversion is already running");
+    RefuseOutputOverInput(input_);
     warnings_.clear();
     // Every file is checked before the first frame: a run does not fail half-way for a
     // photo that was never there.

@@ -15,11 +15,12 @@ class RunningJob;
 
 // One conversion: run() makes the encoder pull every frame and music file and blocks until
 // the file is written, after checking every photo and music file (CheckInputs: problems
-// found there are thrown together as InputProblems before anything is written); stop(), called from
-// the observer's event pump while run() blocks, makes the run end early with a complete, shorter
-// file. Errors (a photo that cannot be read, an output that cannot be written) come out of run() as
-// exceptions after everything was released; no file is left behind for them. Each run starts from
-// the input alone.
+// found there are thrown together as InputProblems before anything is written); stop(),
+// called from the observer's event pump while run() blocks, makes the run end early with a
+// complete, shorter file. Errors (a photo that cannot be read, an output that cannot be
+// written, an output that is one of the run's own files) come out of run() as exceptions
+// after everything was released; no file is left behind for them. Each run starts from the
+// input alone.
 class Conversion {
 public:
     Conversion(ConversionInput input, ConversionOptions options, ConversionObserver& observer);

@@ -19,6 +19,9 @@ struct ConversionInput {
     TvSystem Tv = TvSystem::NTSC;
     int SecondsPerPhoto = 5;
     std::string OutputPath;
+    // The project file the lists were opened from or saved to, if any: like the photos and
+    // the music files, never written over by the output.
+    std::string ProjectPath;
 };
 
 // Choices made for tests and the command line; the window uses the defaults.

@@ -9,27 +9,12 @@ extern "C" {
 #include <cstring>
 #include <stdexcept>
 
-#include <sys/stat.h>
-
 namespace mcl {
-
-namespace {
-
-// Refuses a path that names a folder before anything is made for it.
-const std::string& fileNameChecked(const std::string& path)
-{
-    struct stat existing { };
-    if (path.empty() || path.back() == '/'
-        || (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)))
-        throw std::runtime_error(path + ": the output path names a folder, not a file");
-    return path;
-}
-
-} // namespace
 
 OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact)
     : path_(path)
-    , file_(fileNameChecked(path))
+    , file_(path)
+    , io_(file_.fd())
 {
     AVFormatContext* raw = nullptr;
     av::check(avformat_alloc_output_context2(&raw, nullptr, disc.muxer, path.c_str()),
@@ -42,13 +27,14 @@ OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bi
         av::check(av_opt_set_int(context_->priv_data, "preload", disc.preloadUs, 0), "preload");
     if (bitExact)
         context_->flags |= AVFMT_FLAG_BITEXACT;
-    av::check(avio_open(&context_->pb, file_.temporaryPath().c_str(), AVIO_FLAG_WRITE),
-              path_ + ": opening " + file_.temporaryPath());
+    context_->pb = io_.get();
+    context_->flags |= AVFMT_FLAG_CUSTOM_IO;
 }
 
 OutputFile::~OutputFile()
 {
-    context_.reset(); // closes the temporary file before file_ removes it
+    if (context_)
+        context_->pb = nullptr; // io_'s own, not for the context's deleter to close
 }
 
 AVStream* OutputFile::addStream(const AVCodecContext* encoder)
@@ -89,7 +75,7 @@ void OutputFile::finish()
     if (finished_)
         return;
     av::check(av_write_trailer(context_.get()), path_ + ": writing the end of the stream");
-    av::check(avio_closep(&context_->pb), path_ + ": closing " + file_.temporaryPath());
+    io_.flush(path_ + ": writing the end of the stream");
     file_.commit();
     finished_ = true;
 }

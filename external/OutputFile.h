@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DescriptorIo.h"
 #include "StreamPlan.h"
 
 #include "base/ReplaceFile.h"
@@ -9,10 +10,11 @@
 
 namespace mcl {
 
-// The program stream being written. The muxer writes the temporary file of a
-// base::ReplaceFile beside the output until finish() writes the trailer and puts the file in
-// place; destroyed unfinished, it closes and removes the temporary file, so an earlier file
-// of the final name stays as it was and no broken file is left behind.
+// The program stream being written. The muxer writes where a base::ReplaceFile decided: its
+// temporary file beside the output until finish() writes the trailer and puts the file in
+// place (destroyed unfinished, the temporary goes, so an earlier file of the final name stays
+// as it was and no broken file is left behind), or straight into a pipe, a device or the
+// standard output, which are never replaced.
 class OutputFile {
 public:
     OutputFile(const std::string& path, const MuxerLayout& disc, bool bitExact);
@@ -33,7 +35,8 @@ public:
 
 private:
     std::string path_;
-    base::ReplaceFile file_; // destroyed after context_, which closes its temporary first
+    base::ReplaceFile file_; // outlives the I/O context that writes its descriptor
+    DescriptorIo io_;
     av::OutputFormatPtr context_;
     bool finished_ = false;
 };

@@ -11,6 +11,9 @@ namespace pvmp3 {
 
 AudioSubsystem::AudioSubsystem()
 {
+    // SDL would otherwise catch SIGINT and SIGTERM and turn them into events nobody reads:
+    // the program handles the signals that ask it to end itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("starting audio output: ") + SDL_GetError());
 }

@@ -8,12 +8,15 @@
 #include "app/ConversionController.h"
 #include "app/ConversionPreview.h"
 #include "app/PreviewPanel.h"
+#include "app/SignalWatcher.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QSpinBox>
+
+#include <csignal>
 
 using namespace app_tests;
 
@@ -110,6 +113,8 @@ private slots:
     void handEditedRotationIsNamedBeforeTheRun();
     void badFilesAreNamedInChineseBeforeTheRun();
     void closingDuringARunStopsItWithoutAMessage();
+    void aSignalDuringARunStopsItWithoutAQuestion();
+    void anOutputOverTheProjectFileIsRefused();
 };
 
 void ConversionTest::convertsWhileLockedAndShowsProgress()
@@ -375,6 +380,61 @@ void ConversionTest::closingDuringARunStopsItWithoutAMessage()
     QVERIFY(lastFrame < 40);
     QVERIFY2(s.w.dialogs->messages.isEmpty(), qPrintable(s.w.dialogs->shown()));
     QVERIFY(isProgramStream(s.output));
+}
+
+// The system asks the program to end (SIGTERM) during a run: the run stops as by Stop and
+// leaves a complete, shorter file; the window closes without the save question or a message.
+void ConversionTest::aSignalDuringARunStopsItWithoutAQuestion()
+{
+    Slideshow s;
+    s.w.dialogs->questionAnswers = {app::Answer::Cancel}; // were it asked, it would stay open
+    app::SignalWatcher watcher;
+    int received = 0;
+    QObject::connect(&watcher, &app::SignalWatcher::received, s.w.form.get(), [&](int signal) {
+        received = signal;
+        s.w.form->CloseWithoutQuestion();
+    });
+    int lastFrame = -1;
+    s.onFrame([&](int frame) {
+        lastFrame = frame;
+        if (frame == 10)
+            ::raise(SIGTERM);
+    });
+    s.w.click("btnStartConvert");
+    QCOMPARE(received, SIGTERM);
+    QVERIFY2(s.w.dialogs->questions.isEmpty(), qPrintable(s.w.dialogs->shown()));
+    QVERIFY2(s.w.dialogs->messages.isEmpty(), qPrintable(s.w.dialogs->shown()));
+    QVERIFY(!s.w.form->isVisible());
+    QVERIFY2(lastFrame >= 10 && lastFrame < 40, qPrintable(QString::number(lastFrame)));
+    QVERIFY(isProgramStream(s.output));
+}
+
+// The output chosen is the project file the lists were opened from: the run is refused
+// before anything is written, naming both, and the project file stays as it was.
+void ConversionTest::anOutputOverTheProjectFileIsRefused()
+{
+    Slideshow s;
+    const QString photo = s.files.photo("one.png", 64, 48);
+    const QByteArray content
+        = "[ListView10]\r\nCaption=" + photo.toUtf8() + "\r\nSubItem0=\r\nSubItem1=PNG\r\n";
+    const QString project = s.files.bytes("film.mpg", content); // a project of an odd name
+    s.w.dialogs->openFileAnswers = {project};
+    s.w.action("M_Open")->trigger();
+    s.w.dialogs->saveFileAnswers = {project};
+    s.w.click("SpeedButton18");
+    int frames = 0;
+    s.onFrame([&](int) { ++frames; });
+    s.w.click("btnStartConvert");
+    QCOMPARE(frames, 0);
+    QCOMPARE(s.w.dialogs->errors.size(), 1);
+    QVERIFY2(s.w.dialogs->errors.front().contains(
+                 project + QString::fromUtf8(": the output is the same file as the project file ")
+                 + project),
+             qPrintable(s.w.dialogs->shown()));
+    QVERIFY(s.unlocked());
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 VELTRANO_APP_TEST_MAIN(ConversionTest)

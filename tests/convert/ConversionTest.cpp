@@ -170,3 +170,45 @@ TEST_F(ConversionRun, ARunAfterAStoppedOneStartsAfresh)
     EXPECT_EQ(rec.frames, 160);
     EXPECT_EQ(readAll((dir / "again.mpg").string()), readAll((dir / "fresh.mpg").string()));
 }
+
+// An output that leads to one of the run's own files, by its name or through a link, is
+// refused before anything is read or written, naming both files.
+TEST_F(ConversionRun, AnOutputThatIsAnInputIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string music = (dir / "tune.wav").string(), project = (dir / "show.vlt").string();
+    std::ofstream(music) << "music";
+    std::ofstream(project) << "project";
+    fs::create_symlink(photos[1], dir / "latest.png");
+    fs::create_hard_link(music, dir / "same-tune.wav");
+    const struct {
+        std::string output, input;
+    } cases[] = {
+        {photos[0], photos[0]},
+        {(dir / "latest.png").string(), photos[1]},
+        {(dir / "same-tune.wav").string(), music},
+        {project, project},
+    };
+    for (const auto& c : cases) {
+        ConversionInput in = input("unused.mpg");
+        in.OutputPath = c.output;
+        in.MusicPaths = {music};
+        in.ProjectPath = project;
+        const std::string before = readAll(c.input);
+        Recorder rec;
+        Conversion conversion(in, {}, rec);
+        try {
+            conversion.run();
+            ADD_FAILURE() << c.output << " was written";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(c.output + ": the output is the same file as the ", 0), 0u)
+                << message;
+            EXPECT_NE(message.find(c.input + "; choose another output file"), std::string::npos)
+                << message;
+        }
+        EXPECT_EQ(rec.plan.TotalFrames, 0) << "nothing started";
+        EXPECT_EQ(readAll(c.input), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 6)
+        << "two photos, the music, its hard link, the project and the link";
+}
