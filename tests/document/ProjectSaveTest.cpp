@@ -2,17 +2,15 @@
 // earlier file stays as it was, no temporary file is left, and the error names the file.
 
 #include "document/ProjectFile.h"
+#include "tests/support/AsNobody.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -56,23 +54,6 @@ void expectSaveFails(const std::string& path, const std::string& reason)
         EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
         EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
-}
-
-// Runs body in a child process as the user "nobody" when the tests run as root (root may
-// write anywhere), else in this process; returns what body returns.
-int runUnprivileged(const std::function<int()>& body)
-{
-    if (::geteuid() != 0)
-        return body();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
 // 0 when saving into path fails with an error naming it and saying "Permission denied".
@@ -134,8 +115,8 @@ TEST(ProjectSave, AReadOnlyFolderOrFileLeavesTheOldFileIntact)
     fs::permissions(readOnlyFile,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_EQ(runUnprivileged([&] { return saveIsRefused(inReadOnlyFolder); }), 0);
-    EXPECT_EQ(runUnprivileged([&] { return saveIsRefused(readOnlyFile); }), 0);
+    EXPECT_EQ(testing_helpers::RunAsNobody([&] { return saveIsRefused(inReadOnlyFolder); }), 0);
+    EXPECT_EQ(testing_helpers::RunAsNobody([&] { return saveIsRefused(readOnlyFile); }), 0);
 
     EXPECT_EQ(ReadAll(inReadOnlyFolder), kOldProject);
     EXPECT_EQ(ReadAll(readOnlyFile), kOldProject);
