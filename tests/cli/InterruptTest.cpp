@@ -156,7 +156,10 @@ TEST(SecondSignal, EndsARunThatCannotFinish)
     cli.signal(SIGINT);
     cli.waitUntilDelivered(SIGINT);
     cli.signal(SIGINT);
-    EXPECT_EQ(cli.wait(), 130) << cli.err();
+    // A second Ctrl-C that lands while the program is already leaving meets the default
+    // action and ends it by the signal, which a shell reports as 130 all the same.
+    const int status = cli.wait();
+    EXPECT_TRUE(status == 130 || status == 1000 + SIGINT) << status << "\n" << cli.err();
     ::close(reader);
     EXPECT_EQ(received.compare(0, 4, std::string("\0\0\1\xBA", 4)), 0);
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
