@@ -12,6 +12,13 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption)
     return action;
 }
 
+QAction* addCheckItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* action = addItem(menu, name, caption);
+    action->setCheckable(true);
+    return action;
+}
+
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
 {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
@@ -38,6 +45,10 @@ MainMenu BuildMainMenu(QWidget* parent)
     QMenu* actions = addMenu(m.bar, "mnuActions", "操作(&A)");
     m.M_StartConvert = addItem(actions, "M_StartConvert", "开始转换");
     m.M_Stop = addItem(actions, "M_Stop", "停止");
+    actions->addSeparator();
+    m.M_FitDisplay = addCheckItem(actions, "M_FitDisplay", "按电视画面比例缩放相片");
+    m.M_ExifRotation = addCheckItem(actions, "M_ExifRotation", "添加相片时按拍摄方向旋转");
+    m.M_FadeOut = addCheckItem(actions, "M_FadeOut", "音乐结尾淡出");
 
     QMenu* help = addMenu(m.bar, "mnuHelp", "帮助(&H)");
     m.M_Help = addItem(help, "M_Help", "程序帮助");

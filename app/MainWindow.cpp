@@ -126,9 +126,31 @@ void TMainForm::connectCommands()
     connect(conversionBar_, &ConversionBar::stopClicked, this,
             Guarded([this] { btnStopConvertClick(); }));
 
+    connectSwitches();
+
     connect(photoPage_, &PhotoPage::previewRequested, this,
             Guarded([this] { Panel3->PreviewSelectedPhoto(slideshow_.Photos); }));
     connect(Panel3, &PreviewPanel::dimensionsWritten, photoPage_, &PhotoPage::entryChanged);
+}
+
+void TMainForm::connectSwitches()
+{
+    showSwitches();
+    document::OutputSettings& output = slideshow_.Output;
+    connect(menu_.M_FitDisplay, &QAction::toggled, this, [&output](bool on) {
+        output.Fit = on ? convert::FitMode::Display : convert::FitMode::Pixels;
+    });
+    connect(menu_.M_ExifRotation, &QAction::toggled, this,
+            [&output](bool on) { output.ExifRotation = on; });
+    connect(menu_.M_FadeOut, &QAction::toggled, this, [&output](bool on) { output.FadeOut = on; });
+}
+
+void TMainForm::showSwitches()
+{
+    const document::OutputSettings& output = slideshow_.Output;
+    menu_.M_FitDisplay->setChecked(output.Fit == convert::FitMode::Display);
+    menu_.M_ExifRotation->setChecked(output.ExifRotation);
+    menu_.M_FadeOut->setChecked(output.FadeOut);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -174,9 +196,11 @@ void TMainForm::setConversionLock(bool locked)
           static_cast<QWidget*>(gbOutputFormat)})
         control->setEnabled(!locked);
     conversionBar_->setStartEnabled(!locked);
-    // Opening or starting a project would change the lists under the running conversion;
-    // saving only reads them and stays available.
-    for (QAction* action : {menu_.M_StartConvert, menu_.M_NewProject, menu_.M_Open})
+    // Opening or starting a project would change the lists under the running conversion, and
+    // the switches would no longer show what it does; saving only reads them and stays
+    // available.
+    for (QAction* action : {menu_.M_StartConvert, menu_.M_NewProject, menu_.M_Open,
+                            menu_.M_FitDisplay, menu_.M_ExifRotation, menu_.M_FadeOut})
         action->setEnabled(!locked);
     Panel3->ShowConversionPreview(locked);
 }

@@ -88,6 +88,9 @@ private:
     void setConversionLock(bool locked);
     void buildLayout(MainFormServices& services);
     void connectCommands();
+    void connectSwitches();
+    // The 操作 menu's check items show the slideshow's switches (after start-up or an open).
+    void showSwitches();
 
     std::unique_ptr<Dialogs> dialogs_;
     QString programFolder_;

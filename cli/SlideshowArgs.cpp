@@ -24,6 +24,15 @@ convert::TvSystem parseTv(const std::string& text)
     throw UsageError("--tv must be ntsc or pal, not \"" + text + "\"");
 }
 
+convert::FitMode parseFit(const std::string& text)
+{
+    if (text == "display")
+        return convert::FitMode::Display;
+    if (text == "pixels")
+        return convert::FitMode::Pixels;
+    throw UsageError("--fit must be display or pixels, not \"" + text + "\"");
+}
+
 struct SplitArgs {
     std::vector<std::string> photos, music, rest;
 };
@@ -92,13 +101,16 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
                                  const std::vector<std::string>& flags, bool outputRequired)
 {
     std::vector<std::string> allValueOptions = valueOptions;
-    for (const char* o : {"-o", "--format", "--tv", "--seconds"})
+    for (const char* o : {"-o", "--format", "--tv", "--seconds", "--fit"})
         allValueOptions.push_back(o);
+    std::vector<std::string> allFlags = flags;
+    for (const char* o : {"--no-fade", "--no-exif-rotation"})
+        allFlags.push_back(o);
     const SplitArgs split = splitFileLists(args, allValueOptions);
     const std::vector<std::string>& photos = split.photos;
     const std::vector<std::string>& music = split.music;
 
-    SlideshowArgs result{{}, Args(split.rest, allValueOptions, flags)};
+    SlideshowArgs result{{}, Args(split.rest, allValueOptions, allFlags)};
     const Args& o = result.options;
     if (o.positional().size() > 1)
         throw UsageError("unexpected argument \"" + o.positional()[1] + "\"");
@@ -116,6 +128,9 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
     show.Output.SelectFormat(parseFormat(o.value("--format").value_or("vcd")));
     show.Output.SelectTvSystem(parseTv(o.value("--tv").value_or("ntsc")));
     show.Output.SecondsPerPhoto = o.intValue("--seconds", 5, 1, 60);
+    show.Output.Fit = parseFit(o.value("--fit").value_or("display"));
+    show.Output.FadeOut = !o.has("--no-fade");
+    show.Output.ExifRotation = !o.has("--no-exif-rotation");
     if (outputRequired)
         show.Output.OutputPath = o.required("-o");
     result.input = document::ConversionInputOf(show);

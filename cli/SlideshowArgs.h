@@ -11,7 +11,8 @@ namespace cli {
 
 // The slideshow a command works on, from either a project file or
 // "--photo FILE... --music FILE..." (each list option takes every plain argument after it),
-// with --format vcd|svcd|dvd, --tv ntsc|pal, --seconds N and -o OUT, as the conversion input
+// with --format vcd|svcd|dvd, --tv ntsc|pal, --seconds N, -o OUT, --fit display|pixels,
+// --no-fade and --no-exif-rotation, as the conversion input
 // that document::ConversionInputOf gives for it.
 struct SlideshowArgs {
     convert::ConversionInput input;

@@ -9,6 +9,12 @@
 
 namespace convert {
 
+// How a photo is fitted into the frame. Display: inside the picture as the TV shows it
+// (4:3), then resampled to the frame's pixel grid, so that proportions survive the
+// profile's non-square pixels. Pixels: inside the frame's pixel grid as if its pixels
+// were square.
+enum class FitMode { Display, Pixels };
+
 // What one conversion turns into a file: the photo list's paths and rotation texts in list
 // order, the music list's paths, and the output settings.
 struct ConversionInput {
@@ -19,6 +25,9 @@ struct ConversionInput {
     TvSystem Tv = TvSystem::NTSC;
     int SecondsPerPhoto = 5;
     std::string OutputPath;
+    FitMode Fit = FitMode::Display;
+    // The last music file's final 2 seconds fade out when the video's end cuts it.
+    bool FadeOut = true;
     // The project file the lists were opened from or saved to, if any: like the photos and
     // the music files, never written over by the output.
     std::string ProjectPath;

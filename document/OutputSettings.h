@@ -1,8 +1,10 @@
 #pragma once
 
-// What a conversion produces: disc format, TV system, seconds per photo and output file.
-// Held by the window's controls from start-up to exit and never stored in a project.
+// What a conversion produces: disc format, TV system, seconds per photo and output file, and
+// the switches: photo fitting, the music's fade-out, and whether adding a photo turns it by
+// its EXIF orientation.
 
+#include "convert/ConversionInput.h"
 #include "convert/DiscFormat.h"
 
 #include <string>
@@ -19,6 +21,9 @@ struct OutputSettings {
     std::string FrameSizeText = "352 x 240";
     int SecondsPerPhoto = 5;
     std::string OutputPath; // DefaultOutputPath() at start-up
+    convert::FitMode Fit = convert::FitMode::Display;
+    bool FadeOut = true;
+    bool ExifRotation = true;
 
     // The settings at program start.
     static OutputSettings Defaults();

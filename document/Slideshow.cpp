@@ -18,6 +18,8 @@ convert::ConversionInput ConversionInputOf(const Slideshow& show)
     input.Tv = show.Output.System;
     input.SecondsPerPhoto = show.Output.SecondsPerPhoto;
     input.OutputPath = show.Output.OutputPath;
+    input.Fit = show.Output.Fit;
+    input.FadeOut = show.Output.FadeOut;
     return input;
 }
 

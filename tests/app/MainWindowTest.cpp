@@ -68,6 +68,7 @@ private slots:
     void regionsSitWhereTheLayoutPutsThem();
     void captionsAndHints();
     void menuItemsInOrder();
+    void switchesAreCheckItemsOfTheSlideshow();
     void startState();
     void frameSizeFollowsFormatAndSystem_data();
     void frameSizeFollowsFormatAndSystem();
@@ -222,12 +223,49 @@ void MainWindowTest::menuItemsInOrder()
                                                 : QLatin1String("  ") + item->text());
     }
     const QStringList expected = {
-        "工程(&P)",      "  新建工程", "  打开...", "  保存...", "-",          "  退出",
-        "操作(&A)",      "  开始转换", "  停止",    "帮助(&H)",  "  程序帮助", "-",
-        "  访问官网 ->", "  客服",     "-",         "  关于...",
+        "工程(&P)",
+        "  新建工程",
+        "  打开...",
+        "  保存...",
+        "-",
+        "  退出",
+        "操作(&A)",
+        "  开始转换",
+        "  停止",
+        "-",
+        "  按电视画面比例缩放相片",
+        "  添加相片时按拍摄方向旋转",
+        "  音乐结尾淡出",
+        "帮助(&H)",
+        "  程序帮助",
+        "-",
+        "  访问官网 ->",
+        "  客服",
+        "-",
+        "  关于...",
     };
     QCOMPARE(shown, expected);
     QCOMPARE(w.action("M_Help")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void MainWindowTest::switchesAreCheckItemsOfTheSlideshow()
+{
+    Window w;
+    const document::OutputSettings& output = w.form->slideshow().Output;
+    for (const char* name : {"M_FitDisplay", "M_ExifRotation", "M_FadeOut"}) {
+        QVERIFY2(w.action(name)->isCheckable(), name);
+        QVERIFY2(w.action(name)->isChecked(), name);
+    }
+    w.action("M_FitDisplay")->trigger();
+    w.action("M_ExifRotation")->trigger();
+    w.action("M_FadeOut")->trigger();
+    QCOMPARE(output.Fit, convert::FitMode::Pixels);
+    QVERIFY(!output.ExifRotation);
+    QVERIFY(!output.FadeOut);
+    QCOMPARE(document::ConversionInputOf(w.form->slideshow()).Fit, convert::FitMode::Pixels);
+    QVERIFY(!document::ConversionInputOf(w.form->slideshow()).FadeOut);
+    w.action("M_FitDisplay")->trigger();
+    QCOMPARE(output.Fit, convert::FitMode::Display);
 }
 
 void MainWindowTest::startState()
