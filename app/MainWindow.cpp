@@ -224,7 +224,16 @@ void TMainForm::M_NewProjectClick()
 
 void TMainForm::M_OpenClick()
 {
-    project_->Open();
+    const std::vector<std::string> problems = project_->Open();
+    gbOutputFormat->showSettings();
+    gbOutputFile->showPath();
+    showSwitches();
+    if (!problems.empty()) {
+        QString text = QString::fromUtf8("工程文件中的输出设置有误：");
+        for (const std::string& line : problems)
+            text += QChar('\n') + QString::fromUtf8(line);
+        dialogs_->warn(text);
+    }
 }
 
 void TMainForm::M_SaveClick()

@@ -28,17 +28,19 @@ void ProjectCommands::NewProject()
     projectPath_.clear();
 }
 
-void ProjectCommands::Open()
+std::vector<std::string> ProjectCommands::Open()
 {
     const QString chosen
         = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
+    std::vector<std::string> problems;
     editLists_([&] {
         if (!chosen.isEmpty()) {
-            document::OpenProject(LocalPath(chosen), show_);
+            problems = document::OpenProject(LocalPath(chosen), show_).Problems;
             projectPath_ = LocalPath(chosen);
         } else
             show_.Photos.RewriteCountLine();
     });
+    return problems;
 }
 
 bool ProjectCommands::Save()

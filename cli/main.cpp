@@ -19,9 +19,11 @@ const cli::CommandEntry kCommands[] = {
     {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
     {"project", cli::ProjectCommand,
      "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
-     "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
+     "[--rotate N=ANGLE...] [-o OUT.mpg] [--format F] [--tv T] [--seconds N] [--fit M] "
+     "[--[no-]fade] [--[no-]exif-rotation]\n  veltrano-cli project show FILE.vlt [--json]"},
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
+     "(-o may be left out for a project that stores it; options override a project's) "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
