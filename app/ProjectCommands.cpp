@@ -51,6 +51,10 @@ bool ProjectCommands::Save()
         return false;
     lastSaveName_ = chosen;
     projectPath_ = document::SaveProject(LocalPath(chosen), show_);
+    const std::string& output = show_.Output.OutputPath;
+    if (!output.empty() && !document::CanStoreOutputPath(output))
+        dialogs_.warn(QString::fromUtf8("输出文件名含有换行或非 UTF-8 字符，未存入工程文件：")
+                      + FromLocalPath(output));
     return true;
 }
 

@@ -155,6 +155,10 @@ std::string storedOutputPath(const std::string& given)
         throw UsageError("-o - (the standard output) cannot be stored in a project");
     if (given.empty())
         throw UsageError("-o needs a file name");
+    if (!document::CanStoreOutputPath(given))
+        throw std::runtime_error(document::PrintablePath(given)
+                                 + ": the output file name contains a line break or is not "
+                                   "UTF-8 text, which a project file cannot hold");
     return given[0] == '/' ? given : std::filesystem::absolute(given).string();
 }
 

@@ -192,12 +192,17 @@ std::string_view FitWord(convert::FitMode fit)
     return fit == convert::FitMode::Pixels ? "pixels" : "display";
 }
 
+bool CanStoreOutputPath(std::string_view path)
+{
+    return path.find_first_of("\r\n") == std::string_view::npos && IsValidUtf8(path);
+}
+
 void WriteOutputSection(IniFile& ini, const OutputSettings& settings)
 {
     ini.WriteString(kOutputSection, kFormatKey, FormatWord(settings.Format));
     ini.WriteString(kOutputSection, kTvSystemKey, TvSystemWord(settings.System));
     ini.WriteString(kOutputSection, kSecondsKey, std::to_string(settings.SecondsPerPhoto));
-    if (settings.OutputPath.empty())
+    if (settings.OutputPath.empty() || !CanStoreOutputPath(settings.OutputPath))
         ini.EraseKey(kOutputSection, kOutputFileKey);
     else
         ini.WriteString(kOutputSection, kOutputFileKey, settings.OutputPath);

@@ -22,8 +22,12 @@ namespace document {
 inline constexpr std::string_view kOutputSection = "VeltranoOutput";
 
 // Writes every setting into the section, key by key, creating it at the end of the file when
-// missing; other keys in it stay. An empty output path erases the key "OutputFile".
+// missing; other keys in it stay. An output path that is empty or cannot be stored erases the
+// key "OutputFile".
 void WriteOutputSection(IniFile& ini, const OutputSettings& settings);
+
+// Whether an output path can be stored: UTF-8 text without a line break.
+bool CanStoreOutputPath(std::string_view path);
 
 // What reading the section did.
 struct OutputSectionRead {

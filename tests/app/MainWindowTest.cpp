@@ -627,6 +627,19 @@ void MainWindowTest::projectRestoresTheOutputSettings()
     // A new project leaves the settings as they are.
     other.action("M_NewProject")->trigger();
     QCOMPARE(shownSettings(other), shown);
+
+    // An output name that a project file cannot hold is left out of it, and the user is told.
+    other.addPhotos({files.photo("b.png", 20, 20)});
+    other.dialogs->saveFileAnswers = {files.path("two\nlines"), files.path("odd.vlt")};
+    other.click("SpeedButton18");
+    other.action("M_Save")->trigger();
+    QCOMPARE(other.dialogs->warnings.size(), 1);
+    QVERIFY2(other.dialogs->warnings.front().contains(files.path("two\nlines.mpg")),
+             qPrintable(other.dialogs->shown()));
+    w.dialogs->openFileAnswers = {files.path("odd.vlt")};
+    w.action("M_Open")->trigger();
+    QCOMPARE(w.text("edtOutputFile"), files.path("视频 film.mpg"));
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件"));
 }
 
 void MainWindowTest::projectWithBadOrNoSettingsKeepsTheControls_data()

@@ -164,20 +164,29 @@ TEST(ProjectOutputCommands, OldAndDamagedProjectsStillPlan)
     }
 }
 
-TEST(ProjectOutputCommands, OptionsThatCannotBeStoredExitWithUsage)
+TEST(ProjectOutputCommands, OptionsThatCannotBeStoredAreRefused)
 {
     TempDir dir;
-    const std::vector<std::vector<std::string>> cases = {
-        {"-o", "-"},          {"--format", "bluray"},  {"--seconds", "61"},
-        {"--fit", "stretch"}, {"--fade", "--no-fade"}, {"--exif-rotation", "--no-exif-rotation"},
+    const std::string usage = "usage: veltrano-cli project create";
+    const struct {
+        std::vector<std::string> options;
+        std::string said; // on the error stream
+    } cases[] = {
+        {{"-o", "-"}, usage},
+        {{"--format", "bluray"}, usage},
+        {{"--seconds", "61"}, usage},
+        {{"--fit", "stretch"}, usage},
+        {{"--fade", "--no-fade"}, usage},
+        {{"--exif-rotation", "--no-exif-rotation"}, usage},
+        {{"-o", "/two\nlines.mpg"}, "/two\\nlines.mpg: the output file name contains a line"},
     };
-    for (const auto& options : cases) {
+    for (const auto& c : cases) {
         std::vector<std::string> args
             = {"project", "create", dir.file("p.vlt"), "--photo", "/a.png"};
-        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), c.options.begin(), c.options.end());
         const CliResult r = RunCli(args);
-        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(options);
-        EXPECT_NE(r.err.find("usage: veltrano-cli project create"), std::string::npos) << r.err;
+        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(c.options);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("p.vlt")));
 }

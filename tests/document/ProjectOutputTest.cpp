@@ -123,6 +123,26 @@ TEST(ProjectOutput, TheListSectionsAreWrittenAsBeforeAfterTheSettings)
         << second;
 }
 
+TEST(ProjectOutput, AnOutputPathAProjectCannotHoldIsLeftOut)
+{
+    TempDir dir;
+    for (const char* path : {"/two\nlines.mpg", "/car\rriage.mpg", "/latin\xE9.mpg"}) {
+        Slideshow show = showWith(current());
+        show.Output.OutputPath = path;
+        show.Output.SecondsPerPhoto = 33;
+        EXPECT_FALSE(document::CanStoreOutputPath(path));
+        const std::string written = document::SaveProject(dir.file("odd.vlt"), show);
+        Slideshow opened;
+        opened.Output = current();
+        const document::OutputSectionRead read = document::OpenProject(written, opened);
+        EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
+        EXPECT_EQ(opened.Output.OutputPath, current().OutputPath);
+        EXPECT_EQ(opened.Output.SecondsPerPhoto, 33); // the rest is stored
+        ASSERT_EQ(opened.Photos.Count(), 1u);
+    }
+    EXPECT_TRUE(document::CanStoreOutputPath("/视频/a b.mpg"));
+}
+
 TEST(ProjectOutput, FilesWithoutTheSectionLeaveTheSettingsAsTheyAre)
 {
     TempDir dir;
