@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -87,16 +88,25 @@ TEST(ProjectOutputCommands, CreateStoresTheOptionsAndShowListsThem)
 
 TEST(ProjectOutputCommands, PlanTakesTheProjectsSettingsAndTheOptionsGivenWin)
 {
-    const Project p({"--format", "dvd", "--tv", "pal", "--seconds", "7"});
+    const Project p({"--format", "dvd", "--tv", "pal", "--seconds", "7", "--fit", "pixels"});
+    const std::vector<std::string> stored
+        = {"--format", "dvd", "--tv", "pal", "--seconds", "7", "--fit", "pixels"};
+    // The stored settings with one option changed.
+    auto storedWith = [&](const std::string& option, const std::string& value) {
+        std::vector<std::string> options = stored;
+        *(std::find(options.begin(), options.end(), option) + 1) = value;
+        return options;
+    };
     const struct {
         std::vector<std::string> options; // given with the project
         std::vector<std::string> same; // the same plan for the photo alone
     } cases[] = {
-        {{}, {"--format", "dvd", "--tv", "pal", "--seconds", "7"}},
-        {{"--format", "svcd"}, {"--format", "svcd", "--tv", "pal", "--seconds", "7"}},
-        {{"--tv", "ntsc"}, {"--format", "dvd", "--tv", "ntsc", "--seconds", "7"}},
-        {{"--seconds", "2"}, {"--format", "dvd", "--tv", "pal", "--seconds", "2"}},
-        {{"--format", "vcd", "--tv", "ntsc", "--seconds", "5"}, {}},
+        {{}, stored},
+        {{"--format", "svcd"}, storedWith("--format", "svcd")},
+        {{"--tv", "ntsc"}, storedWith("--tv", "ntsc")},
+        {{"--seconds", "2"}, storedWith("--seconds", "2")},
+        {{"--fit", "display"}, storedWith("--fit", "display")},
+        {{"--format", "vcd", "--tv", "ntsc", "--seconds", "5", "--fit", "display"}, {}},
     };
     for (const auto& c : cases) {
         const CliResult project = p.plan(c.options), photo = p.planPhoto(c.same);
