@@ -23,13 +23,13 @@ const cli::CommandEntry kCommands[] = {
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
-     "[--disc-image OUT.iso|OUT.cue]"},
+     "[--fit display|pixels] [--disc-image OUT.iso|OUT.cue]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
-     "[--seconds N] [--json]"},
+     "[--seconds N] [--fit display|pixels] [--json]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
-     "[--json]"},
+     "[--fit display|pixels] [--json]"},
     {"disc-image", cli::DiscImageCommand,
      "veltrano-cli disc-image IN.mpg OUT.iso|OUT.cue [--format vcd|svcd|dvd [--tv ntsc|pal]] "
      "[PROJECT.vlt | --photo FILE... [--seconds N]]"},
