@@ -10,6 +10,7 @@
 #include "document/AddFilesFilter.h"
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
+#include "imaging/ExifOrientation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,7 +146,7 @@ void reportSkipped(const std::vector<std::string>& given, const std::vector<std:
 
 int createProject(const std::vector<std::string>& args)
 {
-    Args a(expandListOptions(args), {"--photo", "--music", "--rotate"});
+    Args a(expandListOptions(args), {"--photo", "--music", "--rotate"}, {"--no-exif-rotation"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one project file to create");
     std::vector<Rotation> rotations;
@@ -160,7 +161,8 @@ int createProject(const std::vector<std::string>& args)
     reportSkipped(a.values("--photo"), photoPaths,
                   {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"}, "photo");
     reportSkipped(a.values("--music"), musicPaths, {".WAV", ".MP3"}, "music");
-    const size_t photosAdded = photos.AddFiles(photoPaths);
+    const size_t photosAdded = photos.AddFiles(
+        photoPaths, a.has("--no-exif-rotation") ? nullptr : &imaging::ExifRotationText);
     const size_t musicAdded = music.AddFiles(musicPaths, audio::MusicDurationText);
     for (const Rotation& r : rotations) {
         if (size_t(r.photo) > photos.Count())

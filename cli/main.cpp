@@ -19,16 +19,17 @@ const cli::CommandEntry kCommands[] = {
     {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
     {"project", cli::ProjectCommand,
      "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
-     "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
+     "[--rotate N=ANGLE...] [--no-exif-rotation]\n  veltrano-cli project show FILE.vlt [--json]"},
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
-     "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N]"},
+     "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
+     "[--no-exif-rotation]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
-     "[--seconds N] [--json]"},
+     "[--seconds N] [--json] [--no-exif-rotation]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
-     "[--json]"},
+     "[--json] [--no-exif-rotation]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 
