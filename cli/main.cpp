@@ -23,13 +23,13 @@ const cli::CommandEntry kCommands[] = {
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
-     "[--no-exif-rotation]"},
+     "[--fit display|pixels] [--no-exif-rotation]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
-     "[--seconds N] [--json] [--no-exif-rotation]"},
+     "[--seconds N] [--fit display|pixels] [--json] [--no-exif-rotation]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
-     "[--json] [--no-exif-rotation]"},
+     "[--fit display|pixels] [--json] [--no-exif-rotation]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 

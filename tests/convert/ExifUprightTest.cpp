@@ -90,8 +90,8 @@ TEST(ExifUpright, AddedPhotosShowTheirTopUpInTheFrame)
             const std::string& rotation = list[size_t(orientation - 1)].RotationText;
             imaging::Bitmap work;
             convert::PhotoFrame frame;
-            convert::PreparePhotoFrame(paths[size_t(orientation - 1)], rotation, 352, 240, work,
-                                       frame);
+            convert::PreparePhotoFrame(paths[size_t(orientation - 1)], rotation,
+                                       convert::FitMode::Display, 352, 240, work, frame);
             const FrameBitmap& shown = frame.Fitted;
             EXPECT_GT(shown.width(), shown.height()) << what;
             EXPECT_EQ(colourAt(shown, 0.5, 0.05), Colour::Red) << what;
@@ -114,7 +114,8 @@ TEST(ExifUpright, WithoutTheReaderASidewaysPhotoStaysSideways)
     ASSERT_EQ(list[0].RotationText, "");
     imaging::Bitmap work;
     convert::PhotoFrame frame;
-    convert::PreparePhotoFrame(path, list[0].RotationText, 352, 240, work, frame);
+    convert::PreparePhotoFrame(path, list[0].RotationText, convert::FitMode::Display, 352, 240,
+                               work, frame);
     EXPECT_LT(frame.Fitted.width(), frame.Fitted.height());
     // The scene's top is on the left: a clockwise turn ("90") would bring it up.
     EXPECT_EQ(colourAt(frame.Fitted, 0.05, 0.5), Colour::Red);
