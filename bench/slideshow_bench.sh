@@ -38,7 +38,7 @@ best() { # the smallest seconds of the lines read
   awk 'NR == 1 || $1 < min { min = $1 } END { print min }'
 }
 
-convert_cmd=("$cli" convert --photo "$data"/12mp/*.jpg --music "${music[@]}" -o "$data/out/a.mpg"
+convert_cmd=("$cli" convert -y --photo "$data"/12mp/*.jpg --music "${music[@]}" -o "$data/out/a.mpg"
              --format dvd --tv ntsc --seconds 5 --seed 1)
 raw_cmd=("$encode_raw" "$data/out/frames.bgr0" --music "${music[@]}" -o "$data/out/b.mpg"
          --format dvd --tv ntsc --bit-exact)
@@ -50,7 +50,7 @@ frames=$(( $(stat -c %s "$data/out/frames.bgr0") / (720 * 480 * 4) ))
 a=$( { timed "${convert_cmd[@]}"; timed "${raw_cmd[@]}" > /dev/null; timed "${convert_cmd[@]}"; } | best)
 b=$( { timed "${raw_cmd[@]}"; timed "${raw_cmd[@]}"; } | best)
 rm -f "$data/out/frames.bgr0"
-read -r _ peak < <(timed "$cli" convert --photo "$data"/24mp/*.jpg -o "$data/out/m.mpg" \
+read -r _ peak < <(timed "$cli" convert -y --photo "$data"/24mp/*.jpg -o "$data/out/m.mpg" \
   --format dvd --tv ntsc --seconds 2)
 
 echo "frames: $frames (DVD NTSC, 720 x 480)"

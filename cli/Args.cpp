@@ -1,34 +1,22 @@
 #include "Args.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
 namespace cli {
 
-Args::Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
-           const std::vector<std::string>& flags)
+void Args::add(const std::string& name, std::vector<std::string> values)
 {
-    auto known = [](const std::vector<std::string>& list, const std::string& s) {
-        return std::find(list.begin(), list.end(), s) != list.end();
-    };
-    for (size_t i = 0; i < argv.size(); ++i) {
-        const std::string& a = argv[i];
-        if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(uint8_t(a[1])))) {
-            if (known(flags, a)) {
-                options_[a].push_back("");
-            } else if (known(valueOptions, a)) {
-                if (i + 1 >= argv.size())
-                    throw UsageError(a + " needs a value");
-                options_[a].push_back(argv[++i]);
-            } else {
-                throw UsageError("unknown option " + a);
-            }
-        } else {
-            positional_.push_back(a);
-        }
-    }
+    if (values.empty())
+        return;
+    std::vector<std::string>& all = options_[name];
+    all.insert(all.end(), values.begin(), values.end());
+}
+
+void Args::setPositional(std::vector<std::string> positional)
+{
+    positional_ = std::move(positional);
 }
 
 bool Args::has(const std::string& name) const

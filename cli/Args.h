@@ -14,12 +14,13 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Options of the form "--name value" (or "-o value"), repeatable, and plain arguments.
+// The options and plain arguments of one command as the command line parser read them: each
+// option under the name it was declared with ("-o", "--photo"), with every value it was
+// given (a flag has one empty value per time it was given).
 class Args {
 public:
-    // valueOptions: options that take a value; flags: options that take none.
-    Args(const std::vector<std::string>& argv, const std::vector<std::string>& valueOptions,
-         const std::vector<std::string>& flags = {});
+    void add(const std::string& name, std::vector<std::string> values);
+    void setPositional(std::vector<std::string> positional);
 
     const std::vector<std::string>& positional() const { return positional_; }
     bool has(const std::string& name) const;

@@ -1,28 +1,23 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "Args.h"
 
 namespace cli {
 
-// Each command takes the arguments after its name and returns the exit code. Commands throw
-// UsageError for a malformed command line and std::exception for everything else.
-using Command = int (*)(const std::vector<std::string>& args);
+// Each command takes its parsed options and plain arguments and returns the exit code.
+// Commands throw UsageError for a malformed command line and std::exception for a file that
+// cannot be used or a step that fails.
+using Command = int (*)(const Args& args);
 
-struct CommandEntry {
-    const char* name;
-    Command run;
-    const char* usage;
-};
-
-int EffectsCommand(const std::vector<std::string>& args);
-int EffectCommand(const std::vector<std::string>& args);
-int GalleryCommand(const std::vector<std::string>& args);
-int ProjectCommand(const std::vector<std::string>& args);
-int ConvertCommand(const std::vector<std::string>& args);
-int PlanCommand(const std::vector<std::string>& args);
-int FrameCommand(const std::vector<std::string>& args);
-int DiscImageCommand(const std::vector<std::string>& args);
-int InfoCommand(const std::vector<std::string>& args);
+int EffectsCommand(const Args& args);
+int EffectCommand(const Args& args);
+int GalleryCommand(const Args& args);
+int ProjectCreateCommand(const Args& args);
+int ProjectShowCommand(const Args& args);
+int ConvertCommand(const Args& args);
+int PlanCommand(const Args& args);
+int FrameCommand(const Args& args);
+int DiscImageCommand(const Args& args);
+int InfoCommand(const Args& args);
 
 } // namespace cli

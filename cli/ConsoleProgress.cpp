@@ -7,17 +7,19 @@
 
 namespace cli {
 
-ConsoleProgress::ConsoleProgress(FILE* out)
+ConsoleProgress::ConsoleProgress(FILE* out, Style style)
     : out_(out)
+    , style_(style)
     , terminal_(isatty(fileno(out)) != 0)
 {
 }
 
 void ConsoleProgress::planShown(const convert::ConversionPlan& plan)
 {
-    std::fprintf(out_, "%s, %d x %d, %d frames, play time %s, %s\n", plan.ProfileName.c_str(),
-                 plan.FrameWidth, plan.FrameHeight, plan.TotalFrames, plan.PlayTimeText.c_str(),
-                 plan.ExpectedSizeText.c_str());
+    if (style_ == Style::Bar)
+        std::fprintf(out_, "%s, %d x %d, %d frames, play time %s, %s\n", plan.ProfileName.c_str(),
+                     plan.FrameWidth, plan.FrameHeight, plan.TotalFrames, plan.PlayTimeText.c_str(),
+                     plan.ExpectedSizeText.c_str());
     start_ = lastDraw_ = std::chrono::steady_clock::now();
 }
 
@@ -25,11 +27,23 @@ void ConsoleProgress::frameEncoded(const MclImage*, int frameNumber, int totalFr
 {
     const int done = frameNumber + 1;
     framesDone_ = done;
-    const int percent = totalFrames > 0 ? int(int64_t(done) * 100 / totalFrames) : 100;
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - start_).count();
     const double fps = elapsed > 0 ? done / elapsed : 0;
     const double left = fps > 0 ? (totalFrames - done) / fps : 0;
+    if (style_ == Style::JsonLines) {
+        std::fprintf(out_, "{\"frame\":%d,\"total\":%d,\"fps\":%.2f,\"eta\":%.1f}\n", done,
+                     totalFrames, fps, left);
+        std::fflush(out_);
+        return;
+    }
+    drawBar(done, totalFrames, fps, left);
+}
+
+void ConsoleProgress::drawBar(int done, int totalFrames, double fps, double left)
+{
+    const int percent = totalFrames > 0 ? int(int64_t(done) * 100 / totalFrames) : 100;
+    const auto now = std::chrono::steady_clock::now();
     if (terminal_) {
         if (done != totalFrames && now - lastDraw_ < std::chrono::milliseconds(100))
             return;
@@ -67,7 +81,7 @@ void ConsoleProgress::pumpEvents()
 void ConsoleProgress::warning(const std::string& text)
 {
     finish();
-    std::fprintf(stderr, "warning: %s\n", text.c_str());
+    std::fprintf(out_, "warning: %s\n", text.c_str());
 }
 
 void ConsoleProgress::finish()

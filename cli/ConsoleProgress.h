@@ -14,11 +14,14 @@ namespace cli {
 
 // Reports a conversion on the terminal: a progress bar redrawn in place (frames, percent,
 // frames per second, time left), or a plain line every few percent when the output is not
-// a terminal. Between frames it answers a signal that asks the program to end by stopping
-// the run, as the window's Stop does.
+// a terminal. For a program that wraps this one, JsonLines writes one JSON object a frame
+// instead: {"frame":N,"total":M,"fps":F,"eta":S}. Between frames it answers a signal that asks the
+// program to end by stopping the run, as the window's Stop does.
 class ConsoleProgress : public convert::ConversionObserver {
 public:
-    explicit ConsoleProgress(FILE* out);
+    enum class Style { Bar, JsonLines };
+
+    ConsoleProgress(FILE* out, Style style = Style::Bar);
 
     void planShown(const convert::ConversionPlan& plan) override;
     void frameEncoded(const MclImage* image, int frameNumber, int totalFrames) override;
@@ -32,7 +35,10 @@ public:
     int framesDone() const { return framesDone_; }
 
 private:
+    void drawBar(int done, int totalFrames, double fps, double left);
+
     FILE* out_;
+    Style style_;
     bool terminal_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastDraw_;

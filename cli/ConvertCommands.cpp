@@ -5,6 +5,8 @@
 #include "DiscImageArgs.h"
 #include "FitText.h"
 #include "JsonText.h"
+#include "Messages.h"
+#include "Overwrite.h"
 #include "SlideshowArgs.h"
 #include "StandardOutput.h"
 
@@ -39,30 +41,43 @@ std::string problemsJson(const std::vector<convert::InputProblem>& problems)
     return text + "]";
 }
 
+ConsoleProgress::Style progressStyle(const Args& args)
+{
+    const std::string style = args.value("--progress").value_or("bar");
+    if (style != "bar" && style != "json")
+        throw UsageError("--progress must be bar or json, not \"" + style + "\"");
+    return style == "json" ? ConsoleProgress::Style::JsonLines : ConsoleProgress::Style::Bar;
+}
+
 } // namespace
 
-int ConvertCommand(const std::vector<std::string>& args)
+int ConvertCommand(const Args& args)
 {
-    SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect", "--disc-image"}, {}, true);
-    const std::optional<std::string> discImage = a.options.value("--disc-image");
+    const convert::ConversionInput input = ParseSlideshowArgs(args, true);
+    const std::optional<std::string> discImage = args.value("--disc-image");
     if (discImage) {
-        if (WritesToStandardOutput(a.input.OutputPath))
+        if (WritesToStandardOutput(input.OutputPath))
             throw UsageError("--disc-image needs the MPEG as a file, not the standard output");
-        CheckImageName(*discImage, a.input.Format);
+        CheckImageName(*discImage, input.Format);
     }
     convert::ConversionOptions options;
-    if (auto seed = a.options.value("--seed"))
+    if (auto seed = args.value("--seed"))
         options.Seed = parseSeed(*seed);
-    options.FixedEffect = a.options.intValue("--effect", 0, 1, effects::EffectCount);
+    options.FixedEffect = args.intValue("--effect", 0, 1, effects::EffectCount);
+    const ConsoleProgress::Style style = progressStyle(args);
 
-    const std::string& output = a.input.OutputPath;
-    FILE* messages = MessageStream(output);
+    const std::string& output = input.OutputPath;
+    RefuseTerminalOutput(output);
+    FILE* messages = Messages();
+    CheckOverwrite(output, args);
+    if (discImage)
+        CheckOverwrite(*discImage, args);
     const std::string shownOutput = WritesToStandardOutput(output) ? "the standard output" : output;
     // The first Ctrl-C (or kill) stops the run as the window's Stop does: the file ends
     // after the current frame and is put in place. A second one ends the program at once.
     const base::StopSignals signals({SIGINT, SIGTERM});
-    ConsoleProgress progress(messages);
-    convert::Conversion conversion(a.input, options, progress);
+    ConsoleProgress progress(messages, style);
+    convert::Conversion conversion(input, options, progress);
     progress.stopOnSignal(signals, [&conversion] { conversion.stop(); });
     try {
         conversion.run();
@@ -85,27 +100,27 @@ int ConvertCommand(const std::vector<std::string>& args)
     }
     std::fprintf(messages, "written: %s\n", shownOutput.c_str());
     if (discImage) {
-        disc::MakeDiscImage(SlideshowImage(a.input, conversion.plan(), output, *discImage));
+        disc::MakeDiscImage(SlideshowImage(input, conversion.plan(), output, *discImage));
         std::fprintf(messages, "written: %s\n", discImage->c_str());
     }
     return 0;
 }
 
-int PlanCommand(const std::vector<std::string>& args)
+int PlanCommand(const Args& args)
 {
-    SlideshowArgs a = ParseSlideshowArgs(args, {}, {"--json"}, false);
-    const std::vector<convert::InputProblem> problems = convert::CheckInputs(a.input);
+    const convert::ConversionInput input = ParseSlideshowArgs(args, false);
+    const std::vector<convert::InputProblem> problems = convert::CheckInputs(input);
     if (!problems.empty()) {
-        if (a.options.has("--json"))
+        if (args.has("--json"))
             std::printf("{\"problems\": %s}\n", problemsJson(problems).c_str());
         printProblems(problems);
         return 1;
     }
-    const convert::ConversionPlan p = convert::ComputePlan(a.input);
+    const convert::ConversionPlan p = convert::ComputePlan(input);
     const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
     const imaging::FittedSize shown = imaging::DisplayBoxOf(p.FrameWidth, p.FrameHeight);
-    const char* fit = FitModeName(a.input.Fit);
-    if (a.options.has("--json")) {
+    const char* fit = FitModeName(input.Fit);
+    if (args.has("--json")) {
         std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "
                     "\"totalFrames\": %d, \"totalSeconds\": %d, \"playTime\": %s, "
                     "\"expectedSize\": %s, \"expectedBytes\": %lld, \"fit\": \"%s\", "

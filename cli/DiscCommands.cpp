@@ -2,6 +2,8 @@
 
 #include "Commands.h"
 #include "DiscImageArgs.h"
+#include "Messages.h"
+#include "Overwrite.h"
 #include "SlideshowArgs.h"
 
 #include "convert/ConversionPlan.h"
@@ -20,41 +22,33 @@ namespace {
 // The chapters of the slideshow the MPEG file was made from, when the command line gives it
 // (a project file, or --photo FILE... and --seconds N); none otherwise, and the DVD gets one
 // chapter. The photos are only counted.
-std::vector<double> slideshowChapters(const std::vector<std::string>& rest,
-                                      const disc::DiscImageRequest& image)
+std::vector<double> slideshowChapters(const Args& args, const disc::DiscImageRequest& image)
 {
-    bool given = false;
-    for (size_t i = 0; i < rest.size() && !given; ++i) {
-        if (rest[i] == "--format" || rest[i] == "--seconds")
-            ++i;
-        else
-            given = rest[i] == "--photo" || rest[i].empty() || rest[i][0] != '-';
-    }
-    if (!given) {
-        if (Args(rest, {"--format", "--seconds"}).has("--seconds"))
+    const std::vector<std::string>& plain = args.positional();
+    if (plain.size() <= 2 && !args.has("--photo")) {
+        if (args.has("--seconds"))
             throw UsageError("--seconds needs the photos: a project file or --photo FILE...");
         return {};
     }
-    SlideshowArgs slideshow = ParseSlideshowArgs(rest, {}, {}, false);
-    slideshow.input.Format = image.Format;
-    slideshow.input.Tv = image.Tv;
-    const convert::ConversionPlan plan = convert::ComputePlan(slideshow.input);
+    Args slideshow = args;
+    slideshow.setPositional({plain.begin() + 2, plain.end()});
+    convert::ConversionInput input = ParseSlideshowArgs(slideshow, false);
+    input.Format = image.Format;
+    input.Tv = image.Tv;
+    const convert::ConversionPlan plan = convert::ComputePlan(input);
     return disc::PhotoChapterTimes(
-        plan, int(slideshow.input.PhotoPaths.size()),
+        plan, int(input.PhotoPaths.size()),
         convert::SelectOutputProfile(image.Format, image.Tv).EncoderFrameRate);
 }
 
 } // namespace
 
-int DiscImageCommand(const std::vector<std::string>& args)
+int DiscImageCommand(const Args& options)
 {
-    if (args.size() < 2 || args[0].empty() || args[0][0] == '-' || args[1].empty()
-        || args[1][0] == '-')
+    const std::vector<std::string>& plain = options.positional();
+    if (plain.size() < 2)
         throw UsageError("give the MPEG file and the image's name first");
-    const std::vector<std::string> rest(args.begin() + 2, args.end());
-    disc::DiscImageRequest request{args[0], args[1], {}, {}, {}};
-    const Args options(rest, {"--format", "--seconds", "--tv", "--fit", "--photo", "--music"},
-                       {"--no-fade", "--no-exif-rotation"});
+    disc::DiscImageRequest request{plain[0], plain[1], {}, {}, {}};
     const std::optional<std::string> format = options.value("--format");
     const std::optional<std::string> tv = options.value("--tv");
     try {
@@ -79,15 +73,16 @@ int DiscImageCommand(const std::vector<std::string>& args)
         request.Tv = *named;
     }
     CheckImageName(request.ImagePath, request.Format);
-    request.Chapters = slideshowChapters(rest, request);
+    request.Chapters = slideshowChapters(options, request);
+    CheckOverwrite(request.ImagePath, options);
     disc::MakeDiscImage(request);
     const std::string profile = convert::ProfileName(request.Format, request.Tv);
     if (request.Format == convert::DiscFormat::DVD)
-        std::printf("written: %s (%s, %zu chapter%s)\n", request.ImagePath.c_str(), profile.c_str(),
-                    std::max<size_t>(request.Chapters.size(), 1),
-                    request.Chapters.size() > 1 ? "s" : "");
+        std::fprintf(Messages(), "written: %s (%s, %zu chapter%s)\n", request.ImagePath.c_str(),
+                     profile.c_str(), std::max<size_t>(request.Chapters.size(), 1),
+                     request.Chapters.size() > 1 ? "s" : "");
     else
-        std::printf("written: %s (%s)\n", request.ImagePath.c_str(), profile.c_str());
+        std::fprintf(Messages(), "written: %s (%s)\n", request.ImagePath.c_str(), profile.c_str());
     return 0;
 }
 

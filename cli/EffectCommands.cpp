@@ -2,6 +2,8 @@
 
 #include "Args.h"
 #include "Commands.h"
+#include "Messages.h"
+#include "Overwrite.h"
 #include "StandardOutput.h"
 #include "TestPictures.h"
 
@@ -48,18 +50,15 @@ void parseSize(const std::string& text, int& width, int& height)
 
 } // namespace
 
-int EffectsCommand(const std::vector<std::string>& args)
+int EffectsCommand(const Args&)
 {
-    if (!args.empty())
-        throw UsageError("takes no arguments");
     for (int i = 1; i <= EffectTable.size(); ++i)
         std::printf("%d\t%s\n", i, EffectTable[i].Name);
     return 0;
 }
 
-int EffectCommand(const std::vector<std::string>& args)
+int EffectCommand(const Args& a)
 {
-    Args a(args, {"--progress", "--from", "--to", "-o", "--step", "--seed"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one effect number");
     int index = parseInt(a.positional()[0], "effect number", 1, EffectTable.size());
@@ -69,6 +68,7 @@ int EffectCommand(const std::vector<std::string>& args)
     RefuseTerminalOutput(out);
     std::optional<std::string> seed = a.value("--seed");
     const uint32_t seedValue = seed ? parseSeed(*seed) : 0;
+    CheckOverwrite(out, a);
 
     FrameBitmap display = imaging::ReadPng(from);
     FrameBitmap image = imaging::ReadPng(to);
@@ -85,11 +85,8 @@ int EffectCommand(const std::vector<std::string>& args)
     return 0;
 }
 
-int GalleryCommand(const std::vector<std::string>& args)
+int GalleryCommand(const Args& a)
 {
-    Args a(args, {"-o", "--size"});
-    if (!a.positional().empty())
-        throw UsageError("unexpected argument " + a.positional()[0]);
     std::string dir = a.required("-o");
     int w = 240, h = 180;
     if (auto size = a.value("--size"))
@@ -121,7 +118,7 @@ int GalleryCommand(const std::vector<std::string>& args)
         std::string path = dir + "/" + name + slug(EffectTable[index].Name) + ".png";
         imaging::WritePng(sheet, path);
     }
-    std::printf("%d contact sheets written to %s\n", EffectTable.size(), dir.c_str());
+    std::fprintf(Messages(), "%d contact sheets written to %s\n", EffectTable.size(), dir.c_str());
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "OutputOptions.h"
 
+#include "Messages.h"
+
 #include <cstdio>
 
 namespace cli {
@@ -39,20 +41,6 @@ void applySwitch(const Args& args, const std::string& on, const std::string& off
 
 } // namespace
 
-const std::vector<std::string>& OutputValueOptions()
-{
-    static const std::vector<std::string> options
-        = {"-o", "--format", "--tv", "--seconds", "--fit"};
-    return options;
-}
-
-const std::vector<std::string>& OutputFlags()
-{
-    static const std::vector<std::string> flags
-        = {"--fade", "--no-fade", "--exif-rotation", "--no-exif-rotation"};
-    return flags;
-}
-
 void ApplyOutputOptions(const Args& args, document::OutputSettings& settings)
 {
     if (const auto format = args.value("--format"))
@@ -69,7 +57,7 @@ void ApplyOutputOptions(const Args& args, document::OutputSettings& settings)
 void WarnAboutProjectSettings(const std::vector<std::string>& problems)
 {
     for (const std::string& line : problems)
-        std::fprintf(stderr, "warning: %s\n", line.c_str());
+        std::fprintf(Messages(), "warning: %s\n", line.c_str());
 }
 
 } // namespace cli

@@ -13,10 +13,6 @@
 
 namespace cli {
 
-// The options that take a value, -o included, and the flags.
-const std::vector<std::string>& OutputValueOptions();
-const std::vector<std::string>& OutputFlags();
-
 // Sets each setting an option gives; the others stay as they are (a project's, or the
 // defaults). -o is not looked at. Throws UsageError for a value it does not know.
 void ApplyOutputOptions(const Args& args, document::OutputSettings& settings);

@@ -1,8 +1,11 @@
 // Commands about single files: the frame a photo leads to, and the texts the lists show.
 
 #include "Args.h"
+#include "CommandLine.h"
 #include "Commands.h"
 #include "FitText.h"
+#include "Messages.h"
+#include "Overwrite.h"
 #include "SlideshowArgs.h"
 #include "StandardOutput.h"
 
@@ -28,22 +31,16 @@ bool hasMusicExtension(const std::string& path)
 
 } // namespace
 
-int FrameCommand(const std::vector<std::string>& args)
+int FrameCommand(const Args& a)
 {
-    Args a(args, {"--format", "--tv", "--rotation", "--fit", "-o"},
-           {"--json", "--no-exif-rotation"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one photo");
-    // The same option parsing as the conversion commands, for the profile and the fit.
-    std::vector<std::string> slideshow = {"--photo", a.positional()[0]};
-    for (const char* option : {"--format", "--tv", "--fit"})
-        if (auto v = a.value(option)) {
-            slideshow.push_back(option);
-            slideshow.push_back(*v);
-        }
-    if (a.has("--no-exif-rotation"))
-        slideshow.push_back("--no-exif-rotation");
-    const convert::ConversionInput in = ParseSlideshowArgs(slideshow, {}, {}, false).input;
+    // The same option reading as the conversion commands, for the profile and the fit.
+    Args slideshow;
+    slideshow.add("--photo", {a.positional()[0]});
+    for (const char* option : {"--format", "--tv", "--fit", "--no-exif-rotation"})
+        slideshow.add(option, a.values(option));
+    const convert::ConversionInput in = ParseSlideshowArgs(slideshow, false);
     const convert::OutputProfile& profile = convert::SelectOutputProfile(in.Format, in.Tv);
 
     // Without --rotation the photo is turned as its list entry would be after an add.
@@ -55,10 +52,11 @@ int FrameCommand(const std::vector<std::string>& args)
     const std::string output = a.required("-o");
     if (a.has("--json") && WritesToStandardOutput(output))
         throw UsageError("--json and -o - would both write to the standard output");
-    FILE* messages = MessageStream(output);
+    FILE* result = ResultStream(output);
+    CheckOverwrite(output, a);
     imaging::WritePng(frame.Frame, output);
     if (!frame.Warning.empty())
-        std::fprintf(stderr, "warning: %s\n", frame.Warning.c_str());
+        std::fprintf(Messages(), "warning: %s\n", frame.Warning.c_str());
     const effects::Rect& t = frame.Target;
     const imaging::PhotoPlacement& p = frame.Placement;
     if (a.has("--json"))
@@ -70,7 +68,7 @@ int FrameCommand(const std::vector<std::string>& args)
                     JsonSize(p.FrameBox).c_str(), JsonSize(p.DisplayBox).c_str(),
                     JsonRect(p.DisplayTarget).c_str());
     else
-        std::fprintf(messages,
+        std::fprintf(result,
                      "%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d); "
                      "fit %s: on the %d x %d picture shown at (%d, %d, %d, %d)\n",
                      profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
@@ -80,9 +78,8 @@ int FrameCommand(const std::vector<std::string>& args)
     return 0;
 }
 
-int InfoCommand(const std::vector<std::string>& args)
+int InfoCommand(const Args& a)
 {
-    Args a(args, {});
     if (a.positional().empty())
         throw UsageError("give one or more files");
     int failures = 0;
@@ -102,7 +99,7 @@ int InfoCommand(const std::vector<std::string>& args)
             ++failures;
         }
     }
-    return failures ? 2 : 0;
+    return failures ? kExitFailure : 0;
 }
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "Args.h"
 #include "Commands.h"
 #include "JsonText.h"
+#include "Messages.h"
 #include "OutputOptions.h"
 
 #include "audio/MusicDuration.h"
@@ -27,34 +28,6 @@ struct Rotation {
     int photo; // counted from 1
     int degrees;
 };
-
-bool isOption(const std::string& arg)
-{
-    return arg.size() > 1 && arg[0] == '-' && !std::isdigit(uint8_t(arg[1]));
-}
-
-// "--photo a.jpg b.jpg" as "--photo a.jpg --photo b.jpg", so that a list option takes every
-// value up to the next option.
-std::vector<std::string> expandListOptions(const std::vector<std::string>& args)
-{
-    static const std::vector<std::string> listOptions = {"--photo", "--music", "--rotate"};
-    std::vector<std::string> out;
-    std::string current;
-    bool expectingFirst = false;
-    for (const std::string& arg : args) {
-        if (isOption(arg)) {
-            const bool isList = std::count(listOptions.begin(), listOptions.end(), arg) != 0;
-            current = isList ? arg : std::string();
-            expectingFirst = isList;
-        } else if (!current.empty() && !expectingFirst) {
-            out.push_back(current);
-        }
-        if (!isOption(arg))
-            expectingFirst = false;
-        out.push_back(arg);
-    }
-    return out;
-}
 
 Rotation parseRotation(const std::string& text)
 {
@@ -183,16 +156,17 @@ void reportSkipped(const std::vector<std::string>& given, const std::vector<std:
         case document::AddFilesFilter::Verdict::NotStorable: // refused with an error after
             continue;
         }
-        std::fprintf(stderr, "%s: skipped: %s\n", given[i].c_str(), reason.c_str());
+        std::fprintf(Messages(), "%s: skipped: %s\n", given[i].c_str(), reason.c_str());
     }
 }
 
-int createProject(const std::vector<std::string>& args)
+} // namespace
+
+// Writes the lists and the settings into the project file. An existing file is updated, not
+// overwritten: its lists and settings are replaced, and sections this program does not write
+// are kept, so no -y is asked for.
+int ProjectCreateCommand(const Args& a)
 {
-    std::vector<std::string> valueOptions = {"--photo", "--music", "--rotate"};
-    valueOptions.insert(valueOptions.end(), OutputValueOptions().begin(),
-                        OutputValueOptions().end());
-    Args a(expandListOptions(args), valueOptions, OutputFlags());
     if (a.positional().size() != 1)
         throw UsageError("give exactly one project file to create");
     std::vector<Rotation> rotations;
@@ -227,9 +201,8 @@ int createProject(const std::vector<std::string>& args)
     return 0;
 }
 
-int showProject(const std::vector<std::string>& args)
+int ProjectShowCommand(const Args& a)
 {
-    Args a(args, {}, {"--json"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one project file to show");
     const std::string& path = a.positional()[0];
@@ -248,20 +221,6 @@ int showProject(const std::vector<std::string>& args)
             printOutputText(show.Output);
     }
     return 0;
-}
-
-} // namespace
-
-int ProjectCommand(const std::vector<std::string>& args)
-{
-    if (args.empty())
-        throw UsageError("give a project command: create or show");
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "create")
-        return createProject(rest);
-    if (args[0] == "show")
-        return showProject(rest);
-    throw UsageError("unknown project command \"" + args[0] + "\"");
 }
 
 } // namespace cli

@@ -6,45 +6,11 @@
 #include "document/Slideshow.h"
 #include "imaging/ExifOrientation.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 namespace cli {
 namespace {
-
-struct SplitArgs {
-    std::vector<std::string> photos, music, rest;
-};
-
-// Splits the file lists off first: "--photo a b --music c" puts a, b in one list, c in the
-// other; everything else is left in rest.
-SplitArgs splitFileLists(const std::vector<std::string>& args,
-                         const std::vector<std::string>& valueOptions)
-{
-    SplitArgs split;
-    std::vector<std::string>* list = nullptr;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--photo") {
-            list = &split.photos;
-        } else if (a == "--music") {
-            list = &split.music;
-        } else if (!a.empty() && a[0] == '-' && a.size() > 1) {
-            list = nullptr;
-            split.rest.push_back(a);
-            bool takesValue
-                = std::find(valueOptions.begin(), valueOptions.end(), a) != valueOptions.end();
-            if (takesValue && i + 1 < args.size())
-                split.rest.push_back(args[++i]);
-        } else if (list) {
-            list->push_back(a);
-        } else {
-            split.rest.push_back(a);
-        }
-    }
-    return split;
-}
 
 // A project file's lists and output settings as the open command reads them.
 void openProject(const std::string& project, document::Slideshow& show)
@@ -80,21 +46,10 @@ std::vector<document::MusicEntry> musicEntries(const std::vector<std::string>& p
 
 } // namespace
 
-SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
-                                 const std::vector<std::string>& valueOptions,
-                                 const std::vector<std::string>& flags, bool outputRequired)
+convert::ConversionInput ParseSlideshowArgs(const Args& o, bool outputRequired)
 {
-    std::vector<std::string> allValueOptions = valueOptions;
-    allValueOptions.insert(allValueOptions.end(), OutputValueOptions().begin(),
-                           OutputValueOptions().end());
-    std::vector<std::string> allFlags = flags;
-    allFlags.insert(allFlags.end(), OutputFlags().begin(), OutputFlags().end());
-    const SplitArgs split = splitFileLists(args, allValueOptions);
-    const std::vector<std::string>& photos = split.photos;
-    const std::vector<std::string>& music = split.music;
-
-    SlideshowArgs result{{}, Args(split.rest, allValueOptions, allFlags)};
-    const Args& o = result.options;
+    const std::vector<std::string> photos = o.values("--photo");
+    const std::vector<std::string> music = o.values("--music");
     if (o.positional().size() > 1)
         throw UsageError("unexpected argument \"" + o.positional()[1] + "\"");
     document::Slideshow show;
@@ -116,10 +71,10 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
         show.Output.OutputPath = *output;
     if (outputRequired && show.Output.OutputPath.empty())
         o.required("-o");
-    result.input = document::ConversionInputOf(show);
+    convert::ConversionInput input = document::ConversionInputOf(show);
     if (o.positional().size() == 1)
-        result.input.ProjectPath = o.positional()[0];
-    return result;
+        input.ProjectPath = o.positional()[0];
+    return input;
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "StandardOutput.h"
 
 #include "Args.h"
+#include "Messages.h"
 
 #include "base/OutputTarget.h"
 
@@ -20,10 +21,10 @@ void RefuseTerminalOutput(const std::string& output)
                          "file or a program");
 }
 
-FILE* MessageStream(const std::string& output)
+FILE* ResultStream(const std::string& output)
 {
     RefuseTerminalOutput(output);
-    return WritesToStandardOutput(output) ? stderr : stdout;
+    return WritesToStandardOutput(output) ? Messages() : stdout;
 }
 
 } // namespace cli

@@ -1,7 +1,7 @@
 #pragma once
 
 // "-o -": a command that makes one file writes it to the standard output instead, for a
-// program at the other end of a pipe; its messages then go to the standard error.
+// program at the other end of a pipe.
 
 #include <cstdio>
 #include <string>
@@ -15,8 +15,9 @@ bool WritesToStandardOutput(const std::string& output);
 // where its bytes are no use to anyone.
 void RefuseTerminalOutput(const std::string& output);
 
-// Where the command's messages go: the standard output, or the standard error when the
-// file goes to the standard output (which RefuseTerminalOutput checks first).
-FILE* MessageStream(const std::string& output);
+// Where a command that writes a file prints its result: the standard output, or the
+// messages' stream (Messages.h) when the file goes there (which RefuseTerminalOutput checks
+// first).
+FILE* ResultStream(const std::string& output);
 
 } // namespace cli

@@ -11,3 +11,6 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 if(VELTRANO_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 endif()
+
+# The command line parser of veltrano-cli (header only).
+find_package(CLI11 REQUIRED CONFIG)

@@ -13,6 +13,7 @@ PACKAGES=(
   lsdvd xorriso
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
+  libcli11-dev
   time clang-format-14 python3
 )
 

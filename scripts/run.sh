@@ -17,7 +17,7 @@ bash scripts/make-sample.sh "$sample"
   --photo "$sample"/0*.jpg "$sample"/0*.png "$sample"/0*.bmp "$sample"/0*.gif "$sample"/0*.tif \
   --music "$sample"/01-arpeggio.wav "$sample"/02-chord.mp3 \
   --rotate 4=180
-"$cli" convert "$sample/sample.vlt" -o "$out/sample-dvd.mpg" --format dvd --tv ntsc --seconds 3
+"$cli" convert -y "$sample/sample.vlt" -o "$out/sample-dvd.mpg" --format dvd --tv ntsc --seconds 3
 echo "sample slideshow: $out/sample-dvd.mpg"
 
 if [ -n "${DISPLAY:-}" ] && [ -x build/app/veltrano ]; then

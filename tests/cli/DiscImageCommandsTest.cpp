@@ -77,11 +77,12 @@ TEST(DiscImageCommands, DiscImageOfAFileMadeEarlierTakesItsChaptersFromThePhotos
         {{dir.file("show.vlt"), "--seconds", "1"}, 2},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = {"disc-image", dir.file("show.mpg"), dir.file("d.iso")};
+        std::vector<std::string> args
+            = {"disc-image", "-y", dir.file("show.mpg"), dir.file("d.iso")};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const CliResult r = RunCli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_NE(r.out.find("(DVD-PAL, "), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find("(DVD-PAL, "), std::string::npos) << r.err;
         EXPECT_EQ(chapterCount(dir.file("d.iso")), c.chapters) << args.size();
     }
 }
@@ -94,6 +95,7 @@ TEST(DiscImageCommands, BadCommandLinesAndFilesAreRefusedByName)
     struct {
         std::vector<std::string> args;
         std::string words;
+        int exitCode = 2; // 1 for a file that cannot be used
     } cases[] = {
         {{"convert", "--photo", photos[0], "--format", "dvd", "-o", dir.file("a.mpg"),
           "--disc-image", dir.file("a.cue")},
@@ -103,16 +105,17 @@ TEST(DiscImageCommands, BadCommandLinesAndFilesAreRefusedByName)
          "the disc image of a VCD or SVCD is named *.cue"},
         {{"convert", "--photo", photos[0], "-o", "-", "--disc-image", dir.file("c.cue")},
          "--disc-image needs the MPEG as a file"},
-        {{"disc-image", notMpeg, dir.file("d.iso")}, notMpeg + ": not an MPEG file"},
+        {{"disc-image", notMpeg, dir.file("d.iso")}, notMpeg + ": not an MPEG file", 1},
         {{"disc-image", notMpeg, dir.file("e.iso"), "--format", "dvd"},
-         dir.file("e.iso") + ": dvdauthor failed"},
+         dir.file("e.iso") + ": dvdauthor failed",
+         1},
         {{"disc-image", notMpeg, dir.file("f.iso"), "--format", "dvd", "--seconds", "2"},
          "--seconds needs the photos"},
         {{"disc-image", notMpeg}, "give the MPEG file and the image's name first"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.words;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.words;
         EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
     }
     // Nothing was converted for a command line that was refused.

@@ -82,10 +82,10 @@ TEST(EffectCommands, BadArgumentsAndFiles)
          2,
          "--seed"},
         {{"effect", "5", "--progress", "5", "--from", dir.file("none.png"), "--to", a, "-o", o},
-         2,
+         1,
          "none.png"},
         {{"effect", "5", "--progress", "5", "--from", a, "--to", dir.file("small.png"), "-o", o},
-         2,
+         1,
          "small.png"},
         {{"gallery"}, 2, "-o"},
         {{"nonsense"}, 2, "unknown command"},
@@ -173,7 +173,7 @@ TEST(ConvertCommands, FitModeChosenAndReported)
     for (const Case& c : cases) {
         std::vector<std::string> args
             = {"frame", dir.file("wide.png"), "--format", "dvd", "--tv", "ntsc",
-               "-o",    dir.file("f.png"),    "--json"};
+               "-o",    dir.file("f.png"),    "--json",   "-y"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CliResult frame = RunCli(args);
         ASSERT_EQ(frame.exitCode, 0) << frame.err;

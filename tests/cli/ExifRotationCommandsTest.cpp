@@ -95,7 +95,7 @@ TEST(ExifRotationCommands, FrameTurnsASidewaysPhotoUnlessToldNot)
     };
     for (const Case& c : cases) {
         std::vector<std::string> args
-            = {"frame", side, "--format", "vcd", "--tv", "ntsc", "-o", dir.file("f.png")};
+            = {"frame", side, "--format", "vcd", "--tv", "ntsc", "-o", dir.file("f.png"), "-y"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const CliResult r = RunCli(args);
         ASSERT_EQ(r.exitCode, 0) << r.err;

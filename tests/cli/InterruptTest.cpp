@@ -31,7 +31,7 @@ const std::string kEarlier = "earlier video";
 // interrupted: a DVD of a minute a photo, some 3600 frames.
 std::vector<std::string> slowConversion(const TempDir& dir, const std::string& output)
 {
-    std::vector<std::string> args = {"convert", "--photo"};
+    std::vector<std::string> args = {"convert", "-y", "--photo"}; // over an earlier file
     for (int i = 0; i < 2; ++i) {
         effects::FrameBitmap photo(320, 240);
         for (int y = 0; y < photo.height(); ++y)
@@ -104,7 +104,7 @@ TEST_P(TheFirstSignal, StopsTheRunWithAShorterCompleteFile)
     if (decoded >= 0) {
         EXPECT_EQ(decoded, frames);
     }
-    EXPECT_NE(cli.out().find("written: " + output), std::string::npos) << cli.out();
+    EXPECT_NE(cli.err().find("written: " + output), std::string::npos) << cli.err();
     EXPECT_EQ(dir.entries(), kPhotosAnd("show.mpg"));
 }
 

@@ -52,12 +52,12 @@ TEST(StandardOutput, GetsTheBytesAFileGets)
         ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
         EXPECT_TRUE(toStdout.out == ReadAll(dir.file("file")))
             << args[0] << ": " << toStdout.out.size() << " bytes on the standard output";
-        EXPECT_EQ(toFile.err, "") << args[0];
-        // The messages go to the standard error: the same first line, and the last one of a
-        // conversion names the standard output.
+        // What a command says goes to the standard error when the standard output carries the
+        // file: the same first line, and the last one of a conversion names the standard
+        // output.
         const auto firstLine
             = [](const std::string& text) { return text.substr(0, text.find('\n')); };
-        EXPECT_EQ(firstLine(toStdout.err), firstLine(toFile.out)) << args[0];
+        EXPECT_EQ(firstLine(toStdout.err), firstLine(toFile.out + toFile.err)) << args[0];
         if (args[0] == "convert") {
             EXPECT_TRUE(toStdout.err.ends_with("\nwritten: the standard output\n")) << toStdout.err;
         }
@@ -105,7 +105,7 @@ TEST(StandardOutput, IsRefusedWhereItIsATerminalOrTakenByJson)
     ::close(master);
 }
 
-// "" when the command fails with exit status 2 and an error that contains each of texts,
+// "" when the command fails with exit status 1 and an error that contains each of texts,
 // and leaves the files as they were; else what went wrong.
 std::string refused(const std::vector<std::string>& args, const std::vector<std::string>& texts,
                     const TempDir& dir)
@@ -119,7 +119,7 @@ std::string refused(const std::vector<std::string>& args, const std::vector<std:
     };
     const auto before = contents();
     const CliResult r = RunCli(args);
-    if (r.exitCode != 2)
+    if (r.exitCode != 1)
         return "exit status " + std::to_string(r.exitCode) + ": " + r.err;
     for (const std::string& text : texts)
         if (r.err.find(text) == std::string::npos)
@@ -140,19 +140,20 @@ TEST(ConvertOutput, ThatIsAnInputOrCannotBeAFileIsRefused)
     fs::create_directory(dir.file("folder"));
 
     const std::string sameAs = ": the output is the same file as the ";
-    EXPECT_EQ(refused({"convert", "--photo", photo, "-o", photo},
+    // -y allows an existing file to be replaced, never an input or a file that cannot be one.
+    EXPECT_EQ(refused({"convert", "-y", "--photo", photo, "-o", photo},
                       {photo + sameAs + "photo " + photo}, dir),
               "");
-    EXPECT_EQ(refused({"convert", "--photo", photo, "-o", dir.file("link.png")},
+    EXPECT_EQ(refused({"convert", "-y", "--photo", photo, "-o", dir.file("link.png")},
                       {dir.file("link.png") + sameAs + "photo " + photo}, dir),
               "");
-    EXPECT_EQ(refused({"convert", "--photo", photo, "--music", music, "-o", music},
+    EXPECT_EQ(refused({"convert", "-y", "--photo", photo, "--music", music, "-o", music},
                       {music + sameAs + "music file " + music}, dir),
               "");
-    EXPECT_EQ(refused({"convert", project, "-o", project},
+    EXPECT_EQ(refused({"convert", "-y", project, "-o", project},
                       {project + sameAs + "project file " + project}, dir),
               "");
-    EXPECT_EQ(refused({"convert", "--photo", photo, "-o", locked},
+    EXPECT_EQ(refused({"convert", "-y", "--photo", photo, "-o", locked},
                       {locked + ": is read-only: Permission denied"}, dir),
               "");
     EXPECT_EQ(refused({"convert", "--photo", photo, "-o", dir.file("folder")},

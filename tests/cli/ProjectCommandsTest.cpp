@@ -129,7 +129,7 @@ TEST(ProjectCommands, FilesThatCannotBeReadOrWrittenAreNamedOnOneLine)
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.named;
+        EXPECT_EQ(r.exitCode, 1) << c.named;
         EXPECT_EQ(lineCount(r.err), 1) << r.err;
         EXPECT_NE(r.err.find(c.named + ": "), std::string::npos) << r.err;
     }

@@ -181,6 +181,7 @@ TEST(ProjectOutputCommands, OptionsThatCannotBeStoredAreRefused)
     const struct {
         std::vector<std::string> options;
         std::string said; // on the error stream
+        int exitCode = 2; // 1 for a file name that cannot be stored
     } cases[] = {
         {{"-o", "-"}, usage},
         {{"--format", "bluray"}, usage},
@@ -188,14 +189,14 @@ TEST(ProjectOutputCommands, OptionsThatCannotBeStoredAreRefused)
         {{"--fit", "stretch"}, usage},
         {{"--fade", "--no-fade"}, usage},
         {{"--exif-rotation", "--no-exif-rotation"}, usage},
-        {{"-o", "/two\nlines.mpg"}, "/two\\nlines.mpg: the output file name contains a line"},
+        {{"-o", "/two\nlines.mpg"}, "/two\\nlines.mpg: the output file name contains a line", 1},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args
             = {"project", "create", dir.file("p.vlt"), "--photo", "/a.png"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const CliResult r = RunCli(args);
-        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(c.options);
+        EXPECT_EQ(r.exitCode, c.exitCode) << testing::PrintToString(c.options);
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("p.vlt")));
