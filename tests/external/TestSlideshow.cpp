@@ -147,6 +147,8 @@ void Slideshow::answerAudio(MclSource* source, int index)
         MclSourceSetStartTime(source, item.startSeconds);
         MclSourceSetLenTime(source, item.lengthSeconds);
     }
+    if (item.fadeSeconds > 0)
+        MclSourceSetFadeOut(source, item.fadeSeconds);
 }
 
 MclResult Slideshow::convert(const std::string& path, bool bitExact)

@@ -40,6 +40,7 @@ struct MusicItem {
     std::string path;
     double lengthSeconds = -1; // < 0: the whole file
     double startSeconds = 0;
+    double fadeSeconds = 0; // > 0: the item fades out over its last seconds
 };
 
 // A slideshow driven through the callbacks: frames of a moving pattern, the last one handed
