@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
+#include "FitText.h"
 #include "JsonText.h"
 #include "SlideshowArgs.h"
 #include "StandardOutput.h"
@@ -10,6 +11,7 @@
 #include "convert/Conversion.h"
 #include "convert/InputCheck.h"
 #include "effects/EffectTable.h"
+#include "imaging/DisplayFit.h"
 
 #include <csignal>
 #include <cstdio>
@@ -90,21 +92,26 @@ int PlanCommand(const std::vector<std::string>& args)
     }
     const convert::ConversionPlan p = convert::ComputePlan(a.input);
     const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
+    const imaging::FittedSize shown = imaging::DisplayBoxOf(p.FrameWidth, p.FrameHeight);
+    const char* fit = FitModeName(a.input.Fit);
     if (a.options.has("--json")) {
         std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "
                     "\"totalFrames\": %d, \"totalSeconds\": %d, \"playTime\": %s, "
-                    "\"expectedSize\": %s, \"expectedBytes\": %lld}\n",
+                    "\"expectedSize\": %s, \"expectedBytes\": %lld, \"fit\": \"%s\", "
+                    "\"frameBox\": %s, \"displayBox\": %s}\n",
                     JsonString(p.ProfileName).c_str(), p.FrameWidth, p.FrameHeight,
                     p.FramesPerPhoto, p.TotalFrames, p.TotalSeconds,
                     JsonString(p.PlayTimeText).c_str(), JsonString(size).c_str(),
-                    static_cast<long long>(p.ExpectedBytes));
+                    static_cast<long long>(p.ExpectedBytes), fit,
+                    JsonSize({p.FrameWidth, p.FrameHeight}).c_str(), JsonSize(shown).c_str());
     } else {
         std::printf(
             "profile         %s\nframe size      %d x %d\nframes/photo    %d\n"
-            "total frames    %d\nplay time       %s (%d s)\nexpected size   %s (%lld bytes)\n",
+            "total frames    %d\nplay time       %s (%d s)\nexpected size   %s (%lld bytes)\n"
+            "photo fit       %s (the frame is shown as %d x %d square pixels)\n",
             p.ProfileName.c_str(), p.FrameWidth, p.FrameHeight, p.FramesPerPhoto, p.TotalFrames,
             p.PlayTimeText.c_str(), p.TotalSeconds, size.c_str(),
-            static_cast<long long>(p.ExpectedBytes));
+            static_cast<long long>(p.ExpectedBytes), fit, shown.width, shown.height);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Commands.h"
+#include "FitText.h"
 #include "SlideshowArgs.h"
 #include "StandardOutput.h"
 
@@ -29,12 +30,12 @@ bool hasMusicExtension(const std::string& path)
 
 int FrameCommand(const std::vector<std::string>& args)
 {
-    Args a(args, {"--format", "--tv", "--rotation", "-o"}, {"--json"});
+    Args a(args, {"--format", "--tv", "--rotation", "--fit", "-o"}, {"--json"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one photo");
-    // The same option parsing as the conversion commands, for the profile.
+    // The same option parsing as the conversion commands, for the profile and the fit.
     std::vector<std::string> slideshow = {"--photo", a.positional()[0]};
-    for (const char* option : {"--format", "--tv"})
+    for (const char* option : {"--format", "--tv", "--fit"})
         if (auto v = a.value(option)) {
             slideshow.push_back(option);
             slideshow.push_back(*v);
@@ -44,7 +45,7 @@ int FrameCommand(const std::vector<std::string>& args)
 
     imaging::Bitmap work;
     convert::PhotoFrame frame;
-    convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""),
+    convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""), in.Fit,
                                profile.FrameWidth, profile.FrameHeight, work, frame);
     const std::string output = a.required("-o");
     if (a.has("--json") && WritesToStandardOutput(output))
@@ -54,15 +55,23 @@ int FrameCommand(const std::vector<std::string>& args)
     if (!frame.Warning.empty())
         std::fprintf(stderr, "warning: %s\n", frame.Warning.c_str());
     const effects::Rect& t = frame.Target;
+    const imaging::PhotoPlacement& p = frame.Placement;
     if (a.has("--json"))
-        std::printf(
-            "{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": [%d, %d, %d, %d]}\n",
-            profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(), frame.Fitted.height(),
-            t.Left, t.Top, t.Right, t.Bottom);
+        std::printf("{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": %s, "
+                    "\"fit\": \"%s\", \"frameBox\": %s, \"displayBox\": %s, "
+                    "\"displayTarget\": %s}\n",
+                    profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
+                    frame.Fitted.height(), JsonRect(t).c_str(), FitModeName(in.Fit),
+                    JsonSize(p.FrameBox).c_str(), JsonSize(p.DisplayBox).c_str(),
+                    JsonRect(p.DisplayTarget).c_str());
     else
-        std::fprintf(messages, "%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d)\n",
+        std::fprintf(messages,
+                     "%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d); "
+                     "fit %s: on the %d x %d picture shown at (%d, %d, %d, %d)\n",
                      profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
-                     frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom);
+                     frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom, FitModeName(in.Fit),
+                     p.DisplayBox.width, p.DisplayBox.height, p.DisplayTarget.Left,
+                     p.DisplayTarget.Top, p.DisplayTarget.Right, p.DisplayTarget.Bottom);
     return 0;
 }
 

@@ -22,13 +22,14 @@ const cli::CommandEntry kCommands[] = {
      "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
-     "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N]"},
+     "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
+     "[--fit display|pixels]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
-     "[--seconds N] [--json]"},
+     "[--seconds N] [--fit display|pixels] [--json]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
-     "[--json]"},
+     "[--fit display|pixels] [--json]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 

@@ -123,15 +123,18 @@ TEST(ConvertCommands, PlanFrameAndConvert)
               "{\"profile\": \"DVD-PAL\", \"width\": 720, \"height\": 576, "
               "\"framesPerPhoto\": 125, \"totalFrames\": 350, \"totalSeconds\": 14, "
               "\"playTime\": \"00:00:14\", \"expectedSize\": \"5.31MB\", "
-              "\"expectedBytes\": 5569627}\n");
+              "\"expectedBytes\": 5569627, \"fit\": \"display\", \"frameBox\": [720, 576], "
+              "\"displayBox\": [768, 576]}\n");
 
     const CliResult frame = RunCli({"frame", dir.file("wide.png"), "--format", "vcd", "--tv",
                                     "ntsc", "--rotation", "90", "-o", dir.file("f.png"), "--json"});
     ASSERT_EQ(frame.exitCode, 0) << frame.err;
-    // Turned, the photo is 50 x 100: fitted to 120 x 240, centred in 352 x 240.
+    // Turned, the photo is 50 x 100: fitted to 120 x 240 in the 320 x 240 picture the TV
+    // shows, which takes 132 of the frame's narrower columns, centred in 352 x 240.
     EXPECT_EQ(frame.out,
-              "{\"width\": 352, \"height\": 240, \"fitted\": [120, 240], "
-              "\"target\": [116, 0, 236, 240]}\n");
+              "{\"width\": 352, \"height\": 240, \"fitted\": [132, 240], "
+              "\"target\": [110, 0, 242, 240], \"fit\": \"display\", \"frameBox\": [352, 240], "
+              "\"displayBox\": [320, 240], \"displayTarget\": [100, 0, 220, 240]}\n");
 
     const CliResult run = RunCli({"convert", "--photo", dir.file("wide.png"), "-o",
                                   dir.file("out.mpg"), "--seconds", "1", "--effect", "118"});
@@ -144,6 +147,65 @@ TEST(ConvertCommands, PlanFrameAndConvert)
     EXPECT_EQ(missing.err,
               dir.file("gone.jpg") + ": cannot open file: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone.mpg")));
+}
+
+TEST(ConvertCommands, FitModeChosenAndReported)
+{
+    TempDir dir;
+    imaging::WritePng(twoColumns(100, 50), dir.file("wide.png"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string json;
+    };
+    // 100 x 50 into DVD-NTSC (720 x 480, shown as 640 x 480): fitted to the 640 x 320 picture
+    // the TV shows, 720 x 320 in frame pixels; with the pixel fit 720 x 360 of the frame,
+    // which the TV shows 640 columns wide: too flat.
+    const Case cases[] = {
+        {{},
+         "\"fitted\": [720, 320], \"target\": [0, 80, 720, 400], \"fit\": \"display\", "
+         "\"frameBox\": [720, 480], \"displayBox\": [640, 480], "
+         "\"displayTarget\": [0, 80, 640, 400]}\n"},
+        {{"--fit", "pixels"},
+         "\"fitted\": [720, 360], \"target\": [0, 60, 720, 420], \"fit\": \"pixels\", "
+         "\"frameBox\": [720, 480], \"displayBox\": [640, 480], "
+         "\"displayTarget\": [0, 60, 640, 420]}\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args
+            = {"frame", dir.file("wide.png"), "--format", "dvd", "--tv", "ntsc",
+               "-o",    dir.file("f.png"),    "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult frame = RunCli(args);
+        ASSERT_EQ(frame.exitCode, 0) << frame.err;
+        EXPECT_EQ(frame.out, "{\"width\": 720, \"height\": 480, " + c.json);
+        // The picture written is the frame described: the photo's two colours inside the
+        // target, black bars outside it.
+        const FrameBitmap png = imaging::ReadPng(dir.file("f.png"));
+        const int top = c.args.empty() ? 80 : 60;
+        EXPECT_EQ(png.pixel(0, top - 1), 0u);
+        EXPECT_EQ(png.pixel(0, top), 0x112233u);
+        EXPECT_EQ(png.pixel(719, 479 - top), 0x445566u);
+        EXPECT_EQ(png.pixel(719, 480 - top), 0u);
+    }
+
+    const CliResult plan = RunCli({"plan", "--photo", dir.file("wide.png"), "--format", "svcd",
+                                   "--tv", "pal", "--fit", "pixels"});
+    ASSERT_EQ(plan.exitCode, 0) << plan.err;
+    EXPECT_NE(plan.out.find("\nphoto fit       pixels (the frame is shown as 768 x 576 square "
+                            "pixels)\n"),
+              std::string::npos)
+        << plan.out;
+
+    const std::string photo = dir.file("wide.png");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"frame", photo, "-o", dir.file("bad.png"), "--fit", "square"},
+          std::vector<std::string>{"plan", "--photo", photo, "--fit", "square"}}) {
+        const CliResult bad = RunCli(args);
+        EXPECT_EQ(bad.exitCode, 2) << args[0];
+        EXPECT_NE(bad.err.find("--fit must be display or pixels, not \"square\""),
+                  std::string::npos)
+            << args[0] << ": " << bad.err;
+    }
 }
 
 } // namespace

@@ -74,7 +74,8 @@ TEST_F(FrameSource, OnePhotoFiveSecondsNtsc)
 {
     // "Reveal from left" at 2, 4, ... 100 from black; 150 hold frames; one change request
     // that skips and hands the same picture once more; then only "finished".
-    start({writePhoto(dir, "a.png", 352, 240, 0xff0000)}, 5, 5);
+    // 320 x 240 is 4:3 in square pixels: it fills the 352 x 240 frame as the TV shows it.
+    start({writePhoto(dir, "a.png", 320, 240, 0xff0000)}, 5, 5);
     const auto r = requests(204);
     for (int i = 0; i < 201; ++i) {
         ASSERT_TRUE(r[size_t(i)].handed) << i;
@@ -94,8 +95,8 @@ TEST_F(FrameSource, OnePhotoFiveSecondsNtsc)
 
 TEST_F(FrameSource, SecondTransitionHasFortyNineFramesFromProgressFour)
 {
-    start({writePhoto(dir, "a.png", 352, 240, 0xff0000),
-           writePhoto(dir, "b.png", 352, 240, 0x00ff00)},
+    start({writePhoto(dir, "a.png", 320, 240, 0xff0000),
+           writePhoto(dir, "b.png", 320, 240, 0x00ff00)},
           1, 5);
     const int hold = 30; // 1 s at 29.97, rounded
     const auto r = requests(50 + hold + 1 + 49 + hold + 1 + 1);
@@ -117,14 +118,15 @@ TEST_F(FrameSource, SecondTransitionHasFortyNineFramesFromProgressFour)
 
 TEST_F(FrameSource, PortraitPhotoIsCentredBetweenBlackBars)
 {
-    // 120 x 240 into 352 x 240: 120 wide, centred at columns 116..235.
+    // 120 x 240 fits the 320 x 240 picture the TV shows at 120 x 240; the frame's pixels are
+    // narrower (352 across the same width), so it takes 132 columns, centred at 110..241.
     start({writePhoto(dir, "p.png", 120, 240, 0x0000ff)}, 1, 5);
-    EXPECT_EQ(job->FittedRect, (effects::Rect{0, 0, 120, 240}));
-    EXPECT_EQ(job->Incoming.Target, (effects::Rect{116, 0, 236, 240}));
-    EXPECT_EQ(job->Incoming.Frame.pixel(115, 100), 0u);
-    EXPECT_EQ(job->Incoming.Frame.pixel(116, 100), 0x0000ffu);
-    EXPECT_EQ(job->Incoming.Frame.pixel(235, 100), 0x0000ffu);
-    EXPECT_EQ(job->Incoming.Frame.pixel(236, 100), 0u);
+    EXPECT_EQ(job->FittedRect, (effects::Rect{0, 0, 132, 240}));
+    EXPECT_EQ(job->Incoming.Target, (effects::Rect{110, 0, 242, 240}));
+    EXPECT_EQ(job->Incoming.Frame.pixel(109, 100), 0u);
+    EXPECT_EQ(job->Incoming.Frame.pixel(110, 100), 0x0000ffu);
+    EXPECT_EQ(job->Incoming.Frame.pixel(241, 100), 0x0000ffu);
+    EXPECT_EQ(job->Incoming.Frame.pixel(242, 100), 0u);
 }
 
 TEST_F(FrameSource, EffectNumbersStayInTheTable)

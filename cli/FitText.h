@@ -1,0 +1,18 @@
+#pragma once
+
+#include "convert/ConversionInput.h"
+#include "effects/Geometry.h"
+#include "imaging/ScaleToFit.h"
+
+#include <string>
+
+namespace cli {
+
+// "display" or "pixels", as --fit takes it.
+const char* FitModeName(convert::FitMode fit);
+
+// A size as the JSON array [width, height]; a rectangle as [left, top, right, bottom].
+std::string JsonSize(const imaging::FittedSize& size);
+std::string JsonRect(const effects::Rect& r);
+
+} // namespace cli
