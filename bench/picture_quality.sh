@@ -30,7 +30,7 @@ stills() { # size out
   local sources=(
     "gradients=size=2880x1920:seed=3:nb_colors=6,noise=alls=25:allf=u"
     "mandelbrot=size=2880x1920:start_scale=0.6,noise=alls=25:allf=u"
-    "cellauto=size=1440x960:rule=110:random_fill_ratio=0.5,noise=alls=25:allf=u"
+    "cellauto=size=1440x960:rule=110:random_fill_ratio=0.5:random_seed=7,noise=alls=25:allf=u"
   )
   : > "$2"
   for s in "${sources[@]}"; do

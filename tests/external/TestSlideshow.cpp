@@ -127,7 +127,10 @@ void Slideshow::answerVideo(MclSource* source)
     }
     if (n == abortAtFrame)
         MclAbort(encoder);
-    drawPattern(frame, n, seed);
+    if (draw)
+        draw(frame, n);
+    else
+        drawPattern(frame, n, seed);
     MclDIBToImg(image, frame);
     MclSourceSetImage(source, image);
 }

@@ -55,6 +55,8 @@ struct Slideshow {
     std::function<void(int frame)> onVideoRequest; // may throw
     std::function<void(int index)> onAudioRequest; // may throw
     std::function<void(int frame)> onNotify; // may throw
+    // Draws frame n instead of the moving pattern.
+    std::function<void(effects::FrameBitmap& frame, int n)> draw;
     std::vector<MusicItem> music;
     bool assignAudioSource = true;
 
