@@ -32,9 +32,10 @@ public:
     // that does not exist (the user is told which).
     std::string AskOutputFileName(const std::string& initial, const std::string& fallback);
 
-private:
+    // Shows the output path as it is now (after an open has restored it).
     void showPath();
 
+private:
     Dialogs& dialogs_;
     document::OutputSettings& settings_;
     QLineEdit* edtOutputFile;

@@ -27,11 +27,13 @@ public:
     // Bound to both TV system buttons.
     void rbtNTSCClick();
 
+    // Shows the settings as they are now (after an open has restored them).
+    void showSettings();
+
 private:
     QRadioButton* addChoice(const char* name, const char* caption, int x, int y);
     QLabel* addLabel(const char* caption, int x, int y);
     void selectFormat(convert::DiscFormat format);
-    void showSettings();
     void connectChoices();
 
     document::OutputSettings& settings_;

@@ -28,17 +28,19 @@ void ProjectCommands::NewProject()
     projectPath_.clear();
 }
 
-void ProjectCommands::Open()
+std::vector<std::string> ProjectCommands::Open()
 {
     const QString chosen
         = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
+    std::vector<std::string> problems;
     editLists_([&] {
         if (!chosen.isEmpty()) {
-            document::OpenProject(LocalPath(chosen), show_);
+            problems = document::OpenProject(LocalPath(chosen), show_).Problems;
             projectPath_ = LocalPath(chosen);
         } else
             show_.Photos.RewriteCountLine();
     });
+    return problems;
 }
 
 bool ProjectCommands::Save()
@@ -49,6 +51,10 @@ bool ProjectCommands::Save()
         return false;
     lastSaveName_ = chosen;
     projectPath_ = document::SaveProject(LocalPath(chosen), show_);
+    const std::string& output = show_.Output.OutputPath;
+    if (!output.empty() && !document::CanStoreOutputPath(output))
+        dialogs_.warn(QString::fromUtf8("输出文件名含有换行或非 UTF-8 字符，未存入工程文件：")
+                      + FromLocalPath(output));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The commands of the menu "工程(&P)" on the slideshow's two lists: a new project empties
-// them, open fills them from a project file, save writes them into one.
+// The commands of the menu "工程(&P)" on the slideshow: a new project empties the two lists,
+// open fills them and the output settings from a project file, save writes them into one.
 
 #include "document/Slideshow.h"
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -22,7 +23,9 @@ public:
     ProjectCommands(Dialogs& dialogs, document::Slideshow& show, EditLists editLists);
 
     void NewProject();
-    void Open();
+    // Fills the lists, and the output settings the file holds, from the chosen file; what
+    // it says of values it could not take (empty when it took all, or nothing was opened).
+    std::vector<std::string> Open();
     // Returns whether a file was written (false when the dialog was cancelled).
     bool Save();
 

@@ -1,9 +1,10 @@
-// The project commands: build a project file from photos and music files, and show the
-// lists a project file holds.
+// The project commands: build a project file from photos and music files and output
+// settings, and show the lists and the settings a project file holds.
 
 #include "Args.h"
 #include "Commands.h"
 #include "JsonText.h"
+#include "OutputOptions.h"
 
 #include "audio/MusicDuration.h"
 #include "base/PathText.h"
@@ -78,7 +79,31 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
     return out;
 }
 
-void printJson(const document::Slideshow& show)
+// The stored output settings as a JSON object.
+std::string outputJson(const document::OutputSettings& s)
+{
+    return std::string("{\"format\": ") + JsonString(std::string(document::FormatWord(s.Format)))
+        + ", \"tv\": " + JsonString(std::string(document::TvSystemWord(s.System)))
+        + ", \"seconds\": " + std::to_string(s.SecondsPerPhoto)
+        + ", \"file\": " + (s.OutputPath.empty() ? "null" : JsonString(s.OutputPath))
+        + ", \"fit\": " + JsonString(std::string(document::FitWord(s.Fit)))
+        + ", \"fade\": " + (s.FadeOut ? "true" : "false")
+        + ", \"exifRotation\": " + (s.ExifRotation ? "true" : "false") + "}";
+}
+
+// The settings under the lists, one per line: "format\tdvd".
+void printOutputText(const document::OutputSettings& s)
+{
+    std::printf("output settings:\nformat\t%s\ntv\t%s\nseconds\t%d\nfile\t%s\nfit\t%s\n"
+                "fade\t%s\nexif-rotation\t%s\n",
+                std::string(document::FormatWord(s.Format)).c_str(),
+                std::string(document::TvSystemWord(s.System)).c_str(), s.SecondsPerPhoto,
+                s.OutputPath.c_str(), std::string(document::FitWord(s.Fit)).c_str(),
+                s.FadeOut ? "on" : "off", s.ExifRotation ? "on" : "off");
+}
+
+// The lists, and the "output" settings when the file holds them.
+void printJson(const document::Slideshow& show, bool withOutput)
 {
     const document::PhotoList& photos = show.Photos;
     const document::MusicList& music = show.Music;
@@ -96,7 +121,10 @@ void printJson(const document::Slideshow& show)
             + ", \"type\": " + JsonString(e.TypeText) + ", \"size\": " + JsonString(e.SizeText)
             + ", \"duration\": " + JsonString(e.DurationText) + "}";
     }
-    out += "]}\n";
+    out += "]";
+    if (withOutput)
+        out += ", \"output\": " + outputJson(show.Output);
+    out += "}\n";
     std::fputs(out.c_str(), stdout);
 }
 
@@ -117,6 +145,21 @@ void printText(const document::Slideshow& show)
         std::printf("%zu\t%s\t%s\t%s\t%s\n", i + 1, e.Path.c_str(), e.TypeText.c_str(),
                     e.SizeText.c_str(), e.DurationText.c_str());
     }
+}
+
+// The -o of project create as the project stores it: a full path, so that the project
+// converts to the same file from any working folder; the standard output is no file to store.
+std::string storedOutputPath(const std::string& given)
+{
+    if (given == "-")
+        throw UsageError("-o - (the standard output) cannot be stored in a project");
+    if (given.empty())
+        throw UsageError("-o needs a file name");
+    if (!document::CanStoreOutputPath(given))
+        throw std::runtime_error(document::PrintablePath(given)
+                                 + ": the output file name contains a line break or is not "
+                                   "UTF-8 text, which a project file cannot hold");
+    return given[0] == '/' ? given : std::filesystem::absolute(given).string();
 }
 
 // Names on the error stream every file the list's add command will skip, and why: "PATH:
@@ -145,7 +188,10 @@ void reportSkipped(const std::vector<std::string>& given, const std::vector<std:
 
 int createProject(const std::vector<std::string>& args)
 {
-    Args a(expandListOptions(args), {"--photo", "--music", "--rotate"});
+    std::vector<std::string> valueOptions = {"--photo", "--music", "--rotate"};
+    valueOptions.insert(valueOptions.end(), OutputValueOptions().begin(),
+                        OutputValueOptions().end());
+    Args a(expandListOptions(args), valueOptions, OutputFlags());
     if (a.positional().size() != 1)
         throw UsageError("give exactly one project file to create");
     std::vector<Rotation> rotations;
@@ -153,6 +199,9 @@ int createProject(const std::vector<std::string>& args)
         rotations.push_back(parseRotation(text));
 
     document::Slideshow show;
+    ApplyOutputOptions(a, show.Output);
+    if (const auto output = a.value("-o"))
+        show.Output.OutputPath = storedOutputPath(*output);
     document::PhotoList& photos = show.Photos;
     document::MusicList& music = show.Music;
     const std::vector<std::string> photoPaths = fullPaths(a.values("--photo"));
@@ -187,11 +236,15 @@ int showProject(const std::vector<std::string>& args)
         throw std::runtime_error(path + ": no such project file");
 
     document::Slideshow show;
-    document::OpenProject(path, show);
-    if (a.has("--json"))
-        printJson(show);
-    else
+    const document::OutputSectionRead read = document::OpenProject(path, show);
+    WarnAboutProjectSettings(read.Problems);
+    if (a.has("--json")) {
+        printJson(show, read.Found);
+    } else {
         printText(show);
+        if (read.Found)
+            printOutputText(show.Output);
+    }
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "SlideshowArgs.h"
 
+#include "OutputOptions.h"
+
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
 
@@ -9,29 +11,6 @@
 
 namespace cli {
 namespace {
-
-convert::DiscFormat parseFormat(const std::string& text)
-{
-    if (const auto format = convert::DiscFormatNamed(text))
-        return *format;
-    throw UsageError("--format must be vcd, svcd or dvd, not \"" + text + "\"");
-}
-
-convert::TvSystem parseTv(const std::string& text)
-{
-    if (const auto tv = convert::TvSystemNamed(text))
-        return *tv;
-    throw UsageError("--tv must be ntsc or pal, not \"" + text + "\"");
-}
-
-convert::FitMode parseFit(const std::string& text)
-{
-    if (text == "display")
-        return convert::FitMode::Display;
-    if (text == "pixels")
-        return convert::FitMode::Pixels;
-    throw UsageError("--fit must be display or pixels, not \"" + text + "\"");
-}
 
 struct SplitArgs {
     std::vector<std::string> photos, music, rest;
@@ -66,12 +45,12 @@ SplitArgs splitFileLists(const std::vector<std::string>& args,
     return split;
 }
 
-// A project file's lists as the open command reads them.
+// A project file's lists and output settings as the open command reads them.
 void openProject(const std::string& project, document::Slideshow& show)
 {
     if (!std::filesystem::is_regular_file(project))
         throw std::runtime_error(project + ": no such project file");
-    document::OpenProject(project, show);
+    WarnAboutProjectSettings(document::OpenProject(project, show).Problems);
     if (show.Photos.Count() == 0)
         throw std::runtime_error(project + ": the project has no photos");
 }
@@ -101,11 +80,10 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
                                  const std::vector<std::string>& flags, bool outputRequired)
 {
     std::vector<std::string> allValueOptions = valueOptions;
-    for (const char* o : {"-o", "--format", "--tv", "--seconds", "--fit"})
-        allValueOptions.push_back(o);
+    allValueOptions.insert(allValueOptions.end(), OutputValueOptions().begin(),
+                           OutputValueOptions().end());
     std::vector<std::string> allFlags = flags;
-    for (const char* o : {"--no-fade", "--no-exif-rotation"})
-        allFlags.push_back(o);
+    allFlags.insert(allFlags.end(), OutputFlags().begin(), OutputFlags().end());
     const SplitArgs split = splitFileLists(args, allValueOptions);
     const std::vector<std::string>& photos = split.photos;
     const std::vector<std::string>& music = split.music;
@@ -125,14 +103,13 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
         show.Photos.ReplaceEntries(photoEntries(photos));
         show.Music.ReplaceEntries(musicEntries(music));
     }
-    show.Output.SelectFormat(parseFormat(o.value("--format").value_or("vcd")));
-    show.Output.SelectTvSystem(parseTv(o.value("--tv").value_or("ntsc")));
-    show.Output.SecondsPerPhoto = o.intValue("--seconds", 5, 1, 60);
-    show.Output.Fit = parseFit(o.value("--fit").value_or("display"));
-    show.Output.FadeOut = !o.has("--no-fade");
-    show.Output.ExifRotation = !o.has("--no-exif-rotation");
-    if (outputRequired)
-        show.Output.OutputPath = o.required("-o");
+    // A project's settings, or the defaults, with the options given on top; -o may be left
+    // out for a project that names its output file.
+    ApplyOutputOptions(o, show.Output);
+    if (const auto output = o.value("-o"))
+        show.Output.OutputPath = *output;
+    if (outputRequired && show.Output.OutputPath.empty())
+        o.required("-o");
     result.input = document::ConversionInputOf(show);
     if (o.positional().size() == 1)
         result.input.ProjectPath = o.positional()[0];

@@ -19,17 +19,22 @@ const cli::CommandEntry kCommands[] = {
     {"gallery", cli::GalleryCommand, "veltrano-cli gallery -o DIR [--size WxH]"},
     {"project", cli::ProjectCommand,
      "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
-     "[--rotate N=ANGLE...]\n  veltrano-cli project show FILE.vlt [--json]"},
+     "[--rotate N=ANGLE...] [-o OUT.mpg] [--format F] [--tv T] [--seconds N] [--fit M] "
+     "[--[no-]fade] [--[no-]exif-rotation]\n  veltrano-cli project show FILE.vlt [--json]"},
     {"convert", cli::ConvertCommand,
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
+     "(-o may be left out for a project that stores it; options override a project's) "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
-     "[--fit display|pixels]"},
+     "[--fit display|pixels] [--disc-image OUT.iso|OUT.cue]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
      "[--seconds N] [--fit display|pixels] [--json]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
      "[--fit display|pixels] [--json]"},
+    {"disc-image", cli::DiscImageCommand,
+     "veltrano-cli disc-image IN.mpg OUT.iso|OUT.cue [--format vcd|svcd|dvd [--tv ntsc|pal]] "
+     "[PROJECT.vlt | --photo FILE... [--seconds N]]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 

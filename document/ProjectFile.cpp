@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 
 #include "ProjectCharset.h"
+#include "ProjectOutput.h"
 #include "TextEncoding.h"
 
 #include "base/PathText.h"
@@ -8,6 +9,7 @@
 #include "base/ReplaceFile.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -174,13 +176,20 @@ std::string ProjectFileName(std::string_view chosen)
     return base::ChangeFileExt(chosen, ".vlt");
 }
 
-std::string SaveProject(std::string_view chosen, const PhotoList& photos, const MusicList& music)
+namespace {
+
+// Writes the lists, and the settings when there are any, into the file named by chosen.
+std::string saveInto(std::string_view chosen, const PhotoList& photos, const MusicList& music,
+                     const OutputSettings* settings)
 {
     const std::string path = ProjectFileName(chosen);
     std::string text = namingOutOfMemory(path, "save the project", [&] {
         IniFile ini = readIni(path);
-        // The mark goes first, so that a new one stands before the list sections.
+        // The mark goes first, so that a new one stands before the list sections; so do
+        // the settings.
         MarkProjectCharset(ini, photos.Count() + music.Count() > 0);
+        if (settings)
+            WriteOutputSection(ini, *settings);
         WriteListSections(ini, kPhotoListName, PhotoRows(photos));
         WriteListSections(ini, kMusicListName, MusicRows(music));
         return ini.Serialize();
@@ -189,9 +198,14 @@ std::string SaveProject(std::string_view chosen, const PhotoList& photos, const 
     return path;
 }
 
-void OpenProject(const std::string& path, PhotoList& photos, MusicList& music)
+// Fills the lists, and the settings when asked for, from the file; a missing file changes
+// nothing. Everything is read before anything changes.
+OutputSectionRead openInto(const std::string& path, PhotoList& photos, MusicList& music,
+                           OutputSettings* settings)
 {
+    OutputSectionRead read;
     if (fileExists(path)) {
+        std::optional<OutputSettings> restored;
         auto [photoEntries, musicEntries] = namingOutOfMemory(path, "read the project", [&] {
             std::vector<ListRow> photoRows, musicRows;
             {
@@ -200,14 +214,33 @@ void OpenProject(const std::string& path, PhotoList& photos, MusicList& music)
                 const Charset charset = ProjectCharset(ini);
                 photoRows = ReadListSections(ini, kPhotoListName, charset);
                 musicRows = ReadListSections(ini, kMusicListName, charset);
+                if (settings) {
+                    restored = *settings;
+                    read = ReadOutputSection(ini, path, *restored);
+                }
             }
             return std::pair(PhotoEntriesOf(std::move(photoRows)),
                              MusicEntriesOf(std::move(musicRows)));
         });
         photos.ReplaceEntries(std::move(photoEntries));
         music.ReplaceEntries(std::move(musicEntries));
+        if (restored)
+            *settings = std::move(*restored);
     }
     photos.RewriteCountLine();
+    return read;
+}
+
+} // namespace
+
+std::string SaveProject(std::string_view chosen, const PhotoList& photos, const MusicList& music)
+{
+    return saveInto(chosen, photos, music, nullptr);
+}
+
+void OpenProject(const std::string& path, PhotoList& photos, MusicList& music)
+{
+    openInto(path, photos, music, nullptr);
 }
 
 void NewProject(PhotoList& photos, MusicList& music)
@@ -218,12 +251,12 @@ void NewProject(PhotoList& photos, MusicList& music)
 
 std::string SaveProject(std::string_view chosen, const Slideshow& show)
 {
-    return SaveProject(chosen, show.Photos, show.Music);
+    return saveInto(chosen, show.Photos, show.Music, &show.Output);
 }
 
-void OpenProject(const std::string& path, Slideshow& show)
+OutputSectionRead OpenProject(const std::string& path, Slideshow& show)
 {
-    OpenProject(path, show.Photos, show.Music);
+    return openInto(path, show.Photos, show.Music, &show.Output);
 }
 
 void NewProject(Slideshow& show)

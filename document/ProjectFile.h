@@ -2,16 +2,17 @@
 
 // The project file (".vlt"): an INI text in which every entry of the photo list and of the
 // music list is one section, "ListView1<i>" and "ListView2<i>", holding the key "Caption"
-// with the path and the keys "SubItem0", "SubItem1", ... with the further texts. Output
-// settings are not stored. The list sections are written in UTF-8, marked as such
-// (ProjectCharset.h); GBK files of the Windows program are read as well. Other sections are
-// kept as the bytes they are.
+// with the path and the keys "SubItem0", "SubItem1", ... with the further texts. A slideshow's
+// output settings go into a section of their own (ProjectOutput.h). The list sections are written
+// in UTF-8, marked as such (ProjectCharset.h); GBK files of the Windows program are read as well.
+// Other sections are kept as the bytes they are.
 
 #include "CharsetGuess.h"
 #include "IniFile.h"
 #include "ListSectionNames.h"
 #include "MusicList.h"
 #include "PhotoList.h"
+#include "ProjectOutput.h"
 #include "Slideshow.h"
 
 #include <string>
@@ -74,10 +75,13 @@ void OpenProject(const std::string& path, PhotoList& photos, MusicList& music);
 // The new-project command: empties both lists and rewrites the photo count line.
 void NewProject(PhotoList& photos, MusicList& music);
 
-// The same three commands on a slideshow's two lists; its output settings are neither written
-// nor read.
+// The same three commands on a slideshow. Saving writes its output settings too, into their
+// own section before the lists, which are written as above. Opening takes the settings the
+// file holds (each bad value keeps its setting and is reported); a file without them, from
+// the Windows program or from before they were saved, leaves them as they are. A new project
+// leaves them as they are.
 std::string SaveProject(std::string_view chosen, const Slideshow& show);
-void OpenProject(const std::string& path, Slideshow& show);
+OutputSectionRead OpenProject(const std::string& path, Slideshow& show);
 void NewProject(Slideshow& show);
 
 } // namespace document

@@ -16,7 +16,8 @@ namespace document {
 struct Slideshow {
     PhotoList Photos;
     MusicList Music;
-    // Not part of a project file: opening or creating a project leaves them as they are.
+    // Saved with the project and restored from a project that holds them; a new project
+    // leaves them as they are.
     OutputSettings Output;
 };
 

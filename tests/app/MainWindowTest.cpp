@@ -80,6 +80,9 @@ private slots:
     void settingsFollowEveryChangeOfTheShownSeconds();
     void projectSaveNewAndReopen();
     void projectOpenFailuresKeepTheLists();
+    void projectRestoresTheOutputSettings();
+    void projectWithBadOrNoSettingsKeepsTheControls_data();
+    void projectWithBadOrNoSettingsKeepsTheControls();
     void closeSequence_data();
     void closeSequence();
     void aboutBoxReadsVersionFileEachTime();
@@ -236,6 +239,8 @@ void MainWindowTest::menuItemsInOrder()
         "  按电视画面比例缩放相片",
         "  添加相片时按拍摄方向旋转",
         "  音乐结尾淡出",
+        "-",
+        "  制作光盘映像...",
         "帮助(&H)",
         "  程序帮助",
         "-",
@@ -564,6 +569,128 @@ void MainWindowTest::projectOpenFailuresKeepTheLists()
     // The window goes on working.
     w.click("btnPhotoClear");
     QCOMPARE(w.text("Panel7"), QString::fromUtf8("0个文件"));
+}
+
+namespace {
+
+// What the output controls show, in one line, to compare windows and moments.
+QString shownSettings(const Window& w)
+{
+    QStringList shown;
+    for (const char* name : {"rbtToVCD", "rbtToSVCD", "rbtToDVD", "rbtNTSC", "rbtPAL"})
+        if (w.find<QRadioButton>(name)->isChecked())
+            shown << QString::fromLatin1(name);
+    shown << w.text("edtWidthHeight") << w.find<QSpinBox>("edtShowTime")->text()
+          << w.text("edtOutputFile");
+    for (const char* name : {"M_FitDisplay", "M_ExifRotation", "M_FadeOut"})
+        shown << QString::fromLatin1(name) + (w.action(name)->isChecked() ? "+" : "-");
+    return shown.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+void MainWindowTest::projectRestoresTheOutputSettings()
+{
+    Files files;
+    Window w;
+    w.addPhotos({files.photo("a.png", 40, 30)});
+    w.click("rbtToDVD");
+    w.click("rbtPAL");
+    w.find<QSpinBox>("edtShowTime")->setValue(12);
+    w.dialogs->saveFileAnswers = {files.path("视频 film")};
+    w.click("SpeedButton18");
+    w.action("M_FitDisplay")->trigger();
+    w.action("M_FadeOut")->trigger();
+    const QString shown = shownSettings(w);
+    QCOMPARE(shown,
+             QStringLiteral("rbtToDVD | rbtPAL | 720 x 576 | 12 | ") + files.path("视频 film.mpg")
+                 + QStringLiteral(" | M_FitDisplay- | M_ExifRotation+ | M_FadeOut-"));
+    w.dialogs->saveFileAnswers = {files.path("show.vlt")};
+    w.action("M_Save")->trigger();
+
+    // A window that starts with the defaults shows the settings after the open, and holds them.
+    Window other;
+    const QString defaults = shownSettings(other);
+    other.dialogs->openFileAnswers = {files.path("show.vlt")};
+    other.action("M_Open")->trigger();
+    QCOMPARE(shownSettings(other), shown);
+    const document::OutputSettings& restored = other.form->slideshow().Output;
+    const document::OutputSettings& saved = w.form->slideshow().Output;
+    QCOMPARE(restored.Format, convert::DiscFormat::DVD);
+    QCOMPARE(restored.System, convert::TvSystem::PAL);
+    QCOMPARE(restored.FrameSizeText, saved.FrameSizeText);
+    QCOMPARE(restored.SecondsPerPhoto, 12);
+    QCOMPARE(restored.OutputPath, saved.OutputPath);
+    QCOMPARE(restored.Fit, convert::FitMode::Pixels);
+    QVERIFY(!restored.FadeOut && restored.ExifRotation);
+    QVERIFY2(other.dialogs->warnings.isEmpty(), qPrintable(other.dialogs->shown()));
+    QVERIFY(shown != defaults);
+
+    // A new project leaves the settings as they are.
+    other.action("M_NewProject")->trigger();
+    QCOMPARE(shownSettings(other), shown);
+
+    // An output name that a project file cannot hold is left out of it, and the user is told.
+    other.addPhotos({files.photo("b.png", 20, 20)});
+    other.dialogs->saveFileAnswers = {files.path("two\nlines"), files.path("odd.vlt")};
+    other.click("SpeedButton18");
+    other.action("M_Save")->trigger();
+    QCOMPARE(other.dialogs->warnings.size(), 1);
+    QVERIFY2(other.dialogs->warnings.front().contains(files.path("two\nlines.mpg")),
+             qPrintable(other.dialogs->shown()));
+    w.dialogs->openFileAnswers = {files.path("odd.vlt")};
+    w.action("M_Open")->trigger();
+    QCOMPARE(w.text("edtOutputFile"), files.path("视频 film.mpg"));
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件"));
+}
+
+void MainWindowTest::projectWithBadOrNoSettingsKeepsTheControls_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("changed"); // a control the file changes: its text "from>to"
+    QTest::addColumn<QStringList>("named"); // the keys the warning names
+
+    QTest::newRow("no section") << QByteArray() << QString() << QStringList();
+    QTest::newRow("unknown words")
+        << QByteArray("[VeltranoOutput]\r\nFormat=bluray\r\nTvSystem=secam\r\nFit=x\r\n"
+                      "FadeOut=maybe\r\n")
+        << QString() << QStringList{"Format=bluray", "TvSystem=secam", "Fit=x", "FadeOut=maybe"};
+    QTest::newRow("seconds not a number, empty path")
+        << QByteArray("[VeltranoOutput]\r\nSecondsPerPhoto=abc\r\nOutputFile=\r\n") << QString()
+        << QStringList{"SecondsPerPhoto=abc", "OutputFile="};
+    QTest::newRow("seconds pulled into range")
+        << QByteArray("[VeltranoOutput]\r\nSecondsPerPhoto=999\r\n")
+        << QStringLiteral("| 5 |>| 60 |") << QStringList{"SecondsPerPhoto=999"};
+}
+
+void MainWindowTest::projectWithBadOrNoSettingsKeepsTheControls()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QString, changed);
+    QFETCH(QStringList, named);
+    Files files;
+    const QString photo = files.photo("a.png", 20, 20);
+    const QString project
+        = files.bytes("edited.vlt", section + "[ListView10]\r\nCaption=" + photo.toUtf8() + "\r\n");
+    Window w;
+    QString expected = shownSettings(w);
+    if (!changed.isEmpty())
+        expected.replace(changed.section('>', 0, 0), changed.section('>', 1));
+    w.dialogs->openFileAnswers = {project};
+    w.action("M_Open")->trigger();
+    QCOMPARE(shownSettings(w), expected);
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件")); // the open went on
+    QVERIFY2(w.dialogs->errors.isEmpty(), qPrintable(w.dialogs->shown()));
+    if (named.isEmpty()) {
+        QVERIFY2(w.dialogs->warnings.isEmpty(), qPrintable(w.dialogs->shown()));
+        return;
+    }
+    QCOMPARE(w.dialogs->warnings.size(), 1);
+    const QString warning = w.dialogs->warnings.front();
+    QCOMPARE(warning.count('\n'), named.size());
+    for (const QString& key : named)
+        QVERIFY2(warning.contains(project + QStringLiteral(": [VeltranoOutput] ") + key + ": "),
+                 qPrintable(warning));
 }
 
 void MainWindowTest::closeSequence_data()

@@ -45,7 +45,10 @@ TEST(ProjectCommands, CreateThenShowEveryText)
     EXPECT_EQ(json.out,
               "{\"photos\": [" + photo("b.JPG", "JPG", "180") + ", "
                   + photo("海边.png", "PNG", "180") + ", " + photo("c.tiff", "TIFF", "-90")
-                  + "], \"music\": [" + song + "]}\n");
+                  + "], \"music\": [" + song
+                  + "], \"output\": {\"format\": \"vcd\", \"tv\": \"ntsc\", \"seconds\": 5, "
+                    "\"file\": null, \"fit\": \"display\", \"fade\": true, "
+                    "\"exifRotation\": true}}\n");
 
     const CliResult text = RunCli({"project", "show", d + "show.vlt"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
@@ -65,6 +68,8 @@ TEST(ProjectCommands, CreateKeepsTheOtherSectionsOfAnExistingFile)
     ASSERT_EQ(made.exitCode, 0) << made.err;
     EXPECT_EQ(ReadAll(path),
               "[Other]\r\nk=v\r\n[Veltrano]\r\nEncoding=UTF-8\r\n"
+              "[VeltranoOutput]\r\nFormat=vcd\r\nTvSystem=ntsc\r\nSecondsPerPhoto=5\r\n"
+              "Fit=display\r\nFadeOut=1\r\nExifRotation=1\r\n"
               "[ListView10]\r\nCaption=/new.gif\r\nSubItem0=\r\n"
               "SubItem1=GIF\r\nSubItem2=\r\n");
 }

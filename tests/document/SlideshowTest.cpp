@@ -1,5 +1,5 @@
 // The slideshow as a whole: the conversion input it gives, and its project file, which holds
-// the two lists and nothing of the output settings.
+// the two lists and the output settings.
 
 #include "document/Slideshow.h"
 #include "document/ProjectFile.h"
@@ -46,15 +46,12 @@ TEST(Slideshow, ConversionInputTakesBothListsInOrderAndTheSettings)
     EXPECT_TRUE(empty.MusicPaths.empty());
 }
 
-TEST(Slideshow, ProjectFileHoldsTheListsAndLeavesTheSettingsAlone)
+TEST(Slideshow, ProjectFileHoldsTheListsAndTheSettingsANewProjectKeepsThem)
 {
     TempDir dir;
     const Slideshow saved = sample();
     const std::string written = document::SaveProject(dir.file("show"), saved);
     EXPECT_EQ(written, dir.file("show.vlt"));
-    // The same bytes as a save of the two lists alone.
-    document::SaveProject(dir.file("lists"), saved.Photos, saved.Music);
-    EXPECT_EQ(ReadAll(written), ReadAll(dir.file("lists.vlt")));
 
     Slideshow opened;
     opened.Output.OutputPath = "/kept.mpg";
@@ -63,13 +60,15 @@ TEST(Slideshow, ProjectFileHoldsTheListsAndLeavesTheSettingsAlone)
     EXPECT_EQ(opened.Photos.Entries(), saved.Photos.Entries());
     EXPECT_EQ(opened.Music.Entries(), saved.Music.Entries());
     EXPECT_EQ(opened.Photos.CountText(), "3个文件");
-    EXPECT_EQ(opened.Output.Format, DiscFormat::VCD);
-    EXPECT_EQ(opened.Output.SecondsPerPhoto, 3);
-    EXPECT_EQ(opened.Output.OutputPath, "/kept.mpg");
+    EXPECT_EQ(opened.Output.Format, DiscFormat::DVD);
+    EXPECT_EQ(opened.Output.FrameSizeText, "720 x 576");
+    EXPECT_EQ(opened.Output.SecondsPerPhoto, 7);
+    EXPECT_EQ(opened.Output.OutputPath, "/out/show.mpg");
 
     document::NewProject(opened);
     EXPECT_EQ(opened.Photos.Count() + opened.Music.Count(), 0u);
-    EXPECT_EQ(opened.Output.OutputPath, "/kept.mpg");
+    EXPECT_EQ(opened.Output.OutputPath, "/out/show.mpg");
+    EXPECT_EQ(opened.Output.SecondsPerPhoto, 7);
 }
 
 } // namespace

@@ -64,6 +64,7 @@ if [ -f "$work/seeds/music/tone.mp3" ]; then
   rm -f "$work"/seeds/music/*.{gif,png,bmp,tif,jpg}
 fi
 {
+  printf '[VeltranoOutput]\nFormat=dvd\nTvSystem=pal\nSecondsPerPhoto=7\nOutputFile=o.mpg\nFit=pixels\nFadeOut=0\nExifRotation=1\n'
   printf '[ListView10]\nCaption=%s\nSubItem0=\nSubItem1=JPG\nSubItem2=90\n' "$work/seeds/photo/grey.jpg"
   for f in "$work"/seeds/music/*; do
     printf '[ListView2%d]\nCaption=%s\nSubItem0=MP3\nSubItem1=\nSubItem2=\n' "$((n=${n:-0}+1))" "$f"

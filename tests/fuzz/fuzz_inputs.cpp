@@ -4,7 +4,7 @@
 //     target), then ReadPhoto fitted to a DVD frame and ScaleToFit;
 //   music (.mp3 .wav): the music length reader, then the conversion's music reader
 //     decoding up to 5 seconds;
-//   projects (.vlt): the document's OpenProject.
+//   projects (.vlt): the document's OpenProject, lists and output settings.
 // Prints one line per file: "ok <path> ..." or "refused <path>: <message>". Exits 0 when
 // every file was read or refused with a message, 3 when memory ran out, 2 on bad usage; a
 // crash ends it by a signal.
@@ -64,11 +64,10 @@ std::string readMusic(const std::string& path)
 
 std::string readProject(const std::string& path)
 {
-    document::PhotoList photos;
-    document::MusicList music;
-    document::OpenProject(path, photos, music);
-    return std::to_string(photos.Count()) + " photos, " + std::to_string(music.Count())
-        + " music files";
+    document::Slideshow show;
+    const document::OutputSectionRead read = document::OpenProject(path, show);
+    return std::to_string(show.Photos.Count()) + " photos, " + std::to_string(show.Music.Count())
+        + " music files, " + std::to_string(read.Problems.size()) + " bad settings";
 }
 
 std::string readFile(const std::string& path)
