@@ -28,9 +28,9 @@ size_of() { # format tv
 stills() { # size out
   # Generated at several times the frame size and fitted down, as a photo is.
   local sources=(
-    "gradients=size=2880x1920:seed=3:nb_colors=6,noise=alls=25:allf=u"
-    "mandelbrot=size=2880x1920:start_scale=0.6,noise=alls=25:allf=u"
-    "cellauto=size=1440x960:rule=110:random_fill_ratio=0.5:random_seed=7,noise=alls=25:allf=u"
+    "gradients=size=2880x1920:seed=3:nb_colors=6,noise=alls=25:allf=u:all_seed=11"
+    "mandelbrot=size=2880x1920:start_scale=0.6,noise=alls=25:allf=u:all_seed=11"
+    "cellauto=size=1440x960:rule=110:random_fill_ratio=0.5:random_seed=7,noise=alls=25:allf=u:all_seed=11"
   )
   : > "$2"
   for s in "${sources[@]}"; do

@@ -19,19 +19,17 @@ void setOption(AVCodecContext* c, const char* name, int64_t value)
     av::check(av_opt_set_int(c, name, value, AV_OPT_SEARCH_CHILDREN), name);
 }
 
-// A photo held still costs few bits once coded, but an SVCD's or a DVD's minimum rate must be
-// met: at the usual quantiser floor (2) the rest went into zero stuffing. With the floor at 1
-// the rate control spends those bits refining the held picture instead. An I-frame may use
-// most of the decoder buffer (a third by default), and intra blocks get 10-bit DC
+// Still photos: an I-frame may use most of the decoder buffer (a third by default), so the
+// picture that the frames after it refine starts out finer; MPEG-2 intra blocks get 10-bit DC
 // coefficients and the intra VLC table, which code smooth areas and fine detail in fewer bits.
-// A Video CD's constant rate is left as it was: there the lower floor takes bits from the
-// I-frames and the held pictures come out worse.
-void spendMinimumRateOnPicture(AVCodecContext* c, const VideoPlan& plan)
+// The quantiser floor is the disc layout's. A Video CD's MPEG-1 at a constant rate is left as
+// it was.
+void tuneForStills(AVCodecContext* c, const VideoPlan& plan)
 {
     if (plan.codec != AV_CODEC_ID_MPEG2VIDEO)
         return;
-    c->qmin = 1;
-    setOption(c, "lmin", FF_QP2LAMBDA);
+    c->qmin = plan.quantiserFloor;
+    setOption(c, "lmin", int64_t(plan.quantiserFloor) * FF_QP2LAMBDA);
     c->rc_max_available_vbv_use = 0.9f;
     c->intra_dc_precision = 2; // 8 + 2 bits
     setOption(c, "intra_vlc", 1);
@@ -65,7 +63,7 @@ void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
     av::check(av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0), "scene threshold");
     if (plan.scanOffset)
         av::check(av_opt_set_int(c->priv_data, "scan_offset", 1, 0), "scan offset");
-    spendMinimumRateOnPicture(c, plan);
+    tuneForStills(c, plan);
 }
 
 } // namespace
