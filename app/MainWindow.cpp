@@ -87,7 +87,7 @@ void TMainForm::buildLayout(MainFormServices& services)
     PageControl1 = new QTabWidget(panel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 27, 497, 417);
-    photoPage_ = new PhotoPage(*dialogs_, slideshow_.Photos, PageControl1);
+    photoPage_ = new PhotoPage(*dialogs_, slideshow_.Photos, slideshow_.Output, PageControl1);
     audio::PlayerLibrary& player = services.player ? *services.player : audio::PvMp3Library();
     LevelsView::DrawLevels drawLevels = services.drawLevels
         ? std::move(services.drawLevels)
