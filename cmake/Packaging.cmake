@@ -15,11 +15,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "dvdauthor, genisoimage, vcdimager, fonts-wqy-microhei | fonts-noto-cjk, xdg-utils")
+    "dvdauthor, genisoimage, vcdimager, fonts-wqy-microhei | fonts-noto-cjk")
+# Opens the user guide in the browser where no desktop session does it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS xdg-utils)
 set(CPACK_PACKAGE_DESCRIPTION
-    "Veltrano turns photos and music into an MPEG video that a VCD, SVCD or DVD \
-player shows on a television, in NTSC or PAL, with one of many transition \
-effects between the photos. The package holds the desktop program, veltrano, \
+    "Veltrano turns photos and music into an MPEG video that a VCD, SVCD or DVD
+player shows on a television, in NTSC or PAL, with one of many transition
+effects between the photos. The package holds the desktop program, veltrano,
 and its command line companion, veltrano-cli.")
 
 include(CPack)

@@ -3,7 +3,8 @@
 # programs from /usr/bin (the CLI's version, a one-second-per-photo VCD conversion of two
 # generated photos, the window's start under Xvfb) and removes the package again.
 #   scripts/package-check.sh [BUILD_DIR]      (default: build)
-# Needs root or sudo. Refuses to run when a veltrano package is installed already, so that it
+# Needs root or sudo. The recommended packages are left out, so that the check adds nothing to
+# the machine but what the package needs and removes it again. Refuses to run when a veltrano package is installed already, so that it
 # never removes one it did not install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,11 +35,11 @@ config="$(cd "$build" && pwd)/CPackConfig.cmake"
 (cd "$work" && cpack --config "$config" -G DEB -B "$work" >/dev/null)
 deb=$(ls "$work"/veltrano_*_amd64.deb)
 echo "package-check: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Version Depends Recommends
+dpkg-deb --field "$deb" Version Depends Recommends Suggests
 
 start=$(date +%s.%N)
 installed=1
-$SUDO apt-get install -y -q "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
+$SUDO apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" || { cat "$work/apt.log" >&2; exit 1; }
 echo "package-check: apt-get install took $(seconds_since "$start") s"
 
 version=$(sed -n 's/^project(Veltrano VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
