@@ -7,7 +7,11 @@
 #include "PreviewPanel.h"
 #include "Text.h"
 
+#include "convert/OutputProfile.h"
+#include "disc/ChapterList.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace app {
 
@@ -37,6 +41,9 @@ void ConversionController::Run(convert::ConversionInput input)
     photoPaths_ = input.PhotoPaths;
     musicPaths_ = input.MusicPaths;
     warnings_.clear();
+    lastOutput_.reset();
+    framesEncoded_ = 0;
+    const convert::ConversionInput kept = input;
     closing_ = false;
     host_.LockForConversion();
     QString error;
@@ -44,6 +51,7 @@ void ConversionController::Run(convert::ConversionInput input)
         conversion_ = std::make_unique<convert::Conversion>(std::move(input),
                                                             convert::ConversionOptions{}, *this);
         conversion_->run();
+        keepOutput(kept);
     } catch (...) {
         // The run has released everything and removed its unfinished file; the window comes
         // back as after a normal end, and the user learns what failed instead of a success.
@@ -53,13 +61,31 @@ void ConversionController::Run(convert::ConversionInput input)
     finish(error);
 }
 
+void ConversionController::keepOutput(const convert::ConversionInput& input)
+{
+    // A run stopped before its first frame leaves an older file, if any, as it was.
+    if (framesEncoded_ == 0 || !QFileInfo(QString::fromStdString(input.OutputPath)).isFile())
+        return;
+    const double rate = convert::SelectOutputProfile(input.Format, input.Tv).EncoderFrameRate;
+    lastOutput_ = disc::DiscImageRequest{
+        input.OutputPath,
+        {},
+        input.Format,
+        input.Tv,
+        disc::PhotoChapterTimes(conversion_->plan(), int(input.PhotoPaths.size()), rate)};
+}
+
 void ConversionController::finish(const QString& error)
 {
     host_.UnlockAfterConversion();
     if (!closing_) {
-        if (error.isEmpty())
+        if (error.isEmpty() && lastOutput_) {
+            if (dialogs_.informWithChoice(CompletionMessage(warnings_),
+                                          QString::fromUtf8("制作光盘映像")))
+                emit discImageWanted();
+        } else if (error.isEmpty()) {
             dialogs_.inform(CompletionMessage(warnings_));
-        else
+        } else
             ReportError(error);
     }
     bar_.resetCaptions();
@@ -78,6 +104,7 @@ void ConversionController::planShown(const convert::ConversionPlan& plan)
 
 void ConversionController::frameEncoded(const MclImage* image, int frameNumber, int totalFrames)
 {
+    framesEncoded_ = frameNumber + 1;
     preview_.ShowConversionFrame(image);
     bar_.showFrame(frameNumber, totalFrames);
     emit frameShown(frameNumber, totalFrames);

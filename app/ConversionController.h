@@ -6,11 +6,13 @@
 // user how the run ended.
 
 #include "convert/Conversion.h"
+#include "disc/DiscImage.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,11 @@ public:
     // The window is closing: the running conversion ends without a message.
     void SetClosing() { closing_ = Running(); }
 
+    // The file the last run wrote, as a disc image's source: its disc and a chapter at every
+    // photo. Nothing when the last run failed or wrote no file (a stream, or stopped before
+    // its first frame).
+    const std::optional<disc::DiscImageRequest>& LastOutput() const { return lastOutput_; }
+
     // The photo paths of the last run, in list order.
     const std::vector<std::string>& PhotoPaths() const { return photoPaths_; }
 
@@ -56,9 +63,12 @@ public:
 signals:
     // A frame has been encoded and shown (numbered from 0).
     void frameShown(int frameNumber, int totalFrames);
+    // The user ticked 制作光盘映像 in the message of a run that wrote its file.
+    void discImageWanted();
 
 private:
     void finish(const QString& error);
+    void keepOutput(const convert::ConversionInput& input);
 
     ConversionHost& host_;
     Dialogs& dialogs_;
@@ -68,6 +78,8 @@ private:
     std::vector<std::string> photoPaths_;
     std::vector<std::string> musicPaths_; // for naming music files in warnings
     QStringList warnings_;
+    std::optional<disc::DiscImageRequest> lastOutput_;
+    int framesEncoded_ = 0; // in the current or last run
     bool closing_ = false;
 };
 

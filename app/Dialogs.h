@@ -36,6 +36,9 @@ public:
     virtual void warn(const QString& text) = 0;
     // A plain message with an OK button.
     virtual void inform(const QString& text) = 0;
+    // A plain message with an OK button and, below it, a check box with the text choice,
+    // not ticked; whether it was ticked when the box was closed.
+    virtual bool informWithChoice(const QString& text, const QString& choice) = 0;
     // The general error report: the error's own text.
     virtual void showError(const QString& text) = 0;
 

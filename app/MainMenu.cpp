@@ -49,6 +49,8 @@ MainMenu BuildMainMenu(QWidget* parent)
     m.M_FitDisplay = addCheckItem(actions, "M_FitDisplay", "按电视画面比例缩放相片");
     m.M_ExifRotation = addCheckItem(actions, "M_ExifRotation", "添加相片时按拍摄方向旋转");
     m.M_FadeOut = addCheckItem(actions, "M_FadeOut", "音乐结尾淡出");
+    actions->addSeparator();
+    m.M_DiscImage = addItem(actions, "M_DiscImage", "制作光盘映像...");
 
     QMenu* help = addMenu(m.bar, "mnuHelp", "帮助(&H)");
     m.M_Help = addItem(help, "M_Help", "程序帮助");

@@ -20,6 +20,7 @@ struct MainMenu {
     QAction* M_FitDisplay = nullptr; // 按电视画面比例缩放相片 (off: fit to the pixel grid)
     QAction* M_ExifRotation = nullptr; // 添加相片时按拍摄方向旋转
     QAction* M_FadeOut = nullptr; // 音乐结尾淡出
+    QAction* M_DiscImage = nullptr; // 制作光盘映像...: a disc image of the last output file
     QAction* M_Help = nullptr; // 程序帮助 (F1)
     QAction* M_WebSite = nullptr; // 访问官网 ->
     QAction* M_Support = nullptr; // 客服

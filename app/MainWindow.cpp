@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "ConversionBar.h"
+#include "DiscImageCommand.h"
 #include "ErrorReport.h"
 #include "HelpLinks.h"
 #include "Icons.h"
@@ -16,6 +17,7 @@
 
 #include "audio/PlayerLibrary.h"
 #include "base/WholeNumber.h"
+#include "disc/StreamFormat.h"
 #include "external/pvmp3/PvMp3.h"
 
 #include <QCloseEvent>
@@ -58,6 +60,7 @@ TMainForm::TMainForm(MainFormServices services)
             photoPage_->changeEntries([&] { musicPage_->changeEntries(command); });
         });
     conversion_ = new ConversionController(*this, *dialogs_, *conversionBar_, *Panel3, this);
+    discImage_ = new DiscImageCommand(*dialogs_, this);
     connectCommands();
 }
 
@@ -84,7 +87,7 @@ void TMainForm::buildLayout(MainFormServices& services)
     PageControl1 = new QTabWidget(panel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 27, 497, 417);
-    photoPage_ = new PhotoPage(*dialogs_, slideshow_.Photos, PageControl1);
+    photoPage_ = new PhotoPage(*dialogs_, slideshow_.Photos, slideshow_.Output, PageControl1);
     audio::PlayerLibrary& player = services.player ? *services.player : audio::PvMp3Library();
     LevelsView::DrawLevels drawLevels = services.drawLevels
         ? std::move(services.drawLevels)
@@ -116,6 +119,7 @@ void TMainForm::connectCommands()
     bind(menu_.M_Exit, &TMainForm::M_ExitClick);
     bind(menu_.M_StartConvert, &TMainForm::btnStartConvertClick);
     bind(menu_.M_Stop, &TMainForm::btnStopConvertClick);
+    bind(menu_.M_DiscImage, &TMainForm::M_DiscImageClick);
     bind(menu_.M_Help, &TMainForm::M_HelpClick);
     bind(menu_.M_WebSite, &TMainForm::M_WebSiteClick);
     bind(menu_.M_Support, &TMainForm::M_SupportClick);
@@ -127,6 +131,12 @@ void TMainForm::connectCommands()
             Guarded([this] { btnStopConvertClick(); }));
 
     connectSwitches();
+    connect(conversion_, &ConversionController::discImageWanted, this,
+            Guarded([this] { M_DiscImageClick(); }));
+    // One image at a time, and none while a conversion may be writing its file.
+    connect(discImage_, &DiscImageCommand::runningChanged, this, [this](bool running) {
+        menu_.M_DiscImage->setEnabled(!running && !conversion_->Running());
+    });
 
     connect(photoPage_, &PhotoPage::previewRequested, this,
             Guarded([this] { Panel3->PreviewSelectedPhoto(slideshow_.Photos); }));
@@ -172,6 +182,11 @@ void TMainForm::btnStartConvertClick()
         dialogs_->warn(QString::fromUtf8(kNoPhotosMessage));
         return;
     }
+    // The image's tools are reading the file that a run would replace.
+    if (discImage_->Running()) {
+        dialogs_->warn(QString::fromUtf8("正在制作光盘映像，请稍候再转换。"));
+        return;
+    }
     // A rotation that is not a number (a hand-edited project) would end the run when it
     // reaches that photo, with an error that does not say which photo it is.
     for (const document::PhotoEntry& photo : slideshow_.Photos.Entries()) {
@@ -182,6 +197,22 @@ void TMainForm::btnStartConvertClick()
     convert::ConversionInput input = document::ConversionInputOf(slideshow_);
     input.ProjectPath = project_->ProjectPath();
     conversion_->Run(std::move(input));
+}
+
+void TMainForm::M_DiscImageClick()
+{
+    const std::optional<disc::DiscImageRequest>& last = conversion_->LastOutput();
+    if (last) {
+        discImage_->Start(*last);
+        return;
+    }
+    const std::string& output = slideshow_.Output.OutputPath;
+    if (output.empty()) {
+        dialogs_->warn(QString::fromUtf8("请先转换，或在“输出文件”中选择已转换的 MPEG 文件。"));
+        return;
+    }
+    const disc::StreamFormat stream = disc::ReadStreamFormat(output);
+    discImage_->Start({output, {}, stream.Format, stream.Tv, {}});
 }
 
 void TMainForm::btnStopConvertClick()
@@ -202,6 +233,7 @@ void TMainForm::setConversionLock(bool locked)
     for (QAction* action : {menu_.M_StartConvert, menu_.M_NewProject, menu_.M_Open,
                             menu_.M_FitDisplay, menu_.M_ExifRotation, menu_.M_FadeOut})
         action->setEnabled(!locked);
+    menu_.M_DiscImage->setEnabled(!locked && !discImage_->Running());
     Panel3->ShowConversionPreview(locked);
 }
 

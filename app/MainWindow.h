@@ -27,6 +27,7 @@ namespace app {
 
 class ConversionBar;
 class Dialogs;
+class DiscImageCommand;
 class MusicPage;
 class OutputFileGroup;
 class OutputFormatGroup;
@@ -60,6 +61,7 @@ public:
     PreviewPanel& preview() { return *Panel3; }
     ConversionController& conversion() { return *conversion_; }
     ProjectCommands& project() { return *project_; }
+    DiscImageCommand& discImage() { return *discImage_; }
 
     void btnStartConvertClick();
     void btnStopConvertClick();
@@ -67,6 +69,9 @@ public:
     void M_OpenClick();
     void M_SaveClick();
     void M_ExitClick() { close(); }
+    // 制作光盘映像...: an image of the last run's file, or before any run of the file named
+    // in the output box (its disc read from the file itself).
+    void M_DiscImageClick();
     void M_HelpClick();
     void M_WebSiteClick();
     void M_SupportClick();
@@ -108,6 +113,7 @@ private:
     OutputFormatGroup* gbOutputFormat = nullptr;
     ConversionBar* conversionBar_ = nullptr;
     ConversionController* conversion_ = nullptr;
+    DiscImageCommand* discImage_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     bool placed_ = false;
     bool askBeforeClosing_ = true;

@@ -6,6 +6,8 @@
 #include "PhotoListModel.h"
 #include "Text.h"
 
+#include "imaging/ExifOrientation.h"
+
 #include <QVBoxLayout>
 
 namespace app {
@@ -22,10 +24,12 @@ QStringList PhotoFileFilters()
     };
 }
 
-PhotoPage::PhotoPage(Dialogs& dialogs, document::PhotoList& photos, QWidget* parent)
+PhotoPage::PhotoPage(Dialogs& dialogs, document::PhotoList& photos,
+                     const document::OutputSettings& output, QWidget* parent)
     : QWidget(parent)
     , dialogs_(dialogs)
     , photos_(photos)
+    , output_(output)
     , model_(new PhotoListModel(photos_, this))
     , ListView1(new ListView(this))
     , Panel7(new QLabel(this))
@@ -97,7 +101,9 @@ void PhotoPage::addFiles(const QStringList& paths)
     files.reserve(size_t(paths.size()));
     for (const QString& path : paths)
         files.push_back(LocalPath(path));
-    binding_.change([&] { photos_.AddFiles(files); });
+    const document::PhotoRotationTextFn rotationText
+        = output_.ExifRotation ? &imaging::ExifRotationText : nullptr;
+    binding_.change([&] { photos_.AddFiles(files, rotationText); });
 }
 
 void PhotoPage::btnPhotoADDClick()

@@ -5,6 +5,7 @@
 
 #include "ListBinding.h"
 
+#include "document/OutputSettings.h"
 #include "document/PhotoList.h"
 
 #include <QHBoxLayout>
@@ -23,15 +24,18 @@ class PhotoPage : public QWidget {
     Q_OBJECT
 
 public:
-    // photos: the list shown and edited, which outlives the page.
-    PhotoPage(Dialogs& dialogs, document::PhotoList& photos, QWidget* parent);
+    // photos: the list shown and edited; output: the settings whose ExifRotation switch the
+    // add command follows. Both outlive the page.
+    PhotoPage(Dialogs& dialogs, document::PhotoList& photos, const document::OutputSettings& output,
+              QWidget* parent);
 
     // Runs a command from outside the page that edits the list (the project commands).
     void changeEntries(const std::function<void()>& command);
     // The preview has written the dimensions text of this entry.
     void entryChanged(size_t row) { binding_.entryChanged(row); }
 
-    // The add command with the files already chosen (the dialog, or a drop on the list).
+    // The add command with the files already chosen (the dialog, or a drop on the list). With
+    // the ExifRotation switch on, each new photo's rotation is the one its EXIF data records.
     void addFiles(const QStringList& paths);
 
     void btnPhotoADDClick();
@@ -57,6 +61,7 @@ private:
 
     Dialogs& dialogs_;
     document::PhotoList& photos_;
+    const document::OutputSettings& output_;
     PhotoListModel* model_;
     ListView* ListView1;
     QLabel* Panel7;

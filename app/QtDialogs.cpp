@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -148,6 +149,17 @@ void QtDialogs::warn(const QString& text)
 void QtDialogs::inform(const QString& text)
 {
     message(owner_, QMessageBox::NoIcon, text);
+}
+
+bool QtDialogs::informWithChoice(const QString& text, const QString& choice)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok, owner_);
+    captionButtons(box);
+    auto* check = new QCheckBox(choice, &box); // owned by the box
+    check->setObjectName(QStringLiteral("chkChoice"));
+    box.setCheckBox(check);
+    box.exec();
+    return check->isChecked();
 }
 
 void QtDialogs::showError(const QString& text)

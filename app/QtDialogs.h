@@ -29,6 +29,7 @@ public:
     Answer askYesNoCancel(const QString& text) override;
     void warn(const QString& text) override;
     void inform(const QString& text) override;
+    bool informWithChoice(const QString& text, const QString& choice) override;
     void showError(const QString& text) override;
     void openUrl(const QUrl& url) override;
 

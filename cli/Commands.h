@@ -22,6 +22,7 @@ int ProjectCommand(const std::vector<std::string>& args);
 int ConvertCommand(const std::vector<std::string>& args);
 int PlanCommand(const std::vector<std::string>& args);
 int FrameCommand(const std::vector<std::string>& args);
+int DiscImageCommand(const std::vector<std::string>& args);
 int InfoCommand(const std::vector<std::string>& args);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "ConsoleProgress.h"
+#include "DiscImageArgs.h"
 #include "FitText.h"
 #include "JsonText.h"
 #include "SlideshowArgs.h"
@@ -42,7 +43,13 @@ std::string problemsJson(const std::vector<convert::InputProblem>& problems)
 
 int ConvertCommand(const std::vector<std::string>& args)
 {
-    SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect"}, {}, true);
+    SlideshowArgs a = ParseSlideshowArgs(args, {"--seed", "--effect", "--disc-image"}, {}, true);
+    const std::optional<std::string> discImage = a.options.value("--disc-image");
+    if (discImage) {
+        if (WritesToStandardOutput(a.input.OutputPath))
+            throw UsageError("--disc-image needs the MPEG as a file, not the standard output");
+        CheckImageName(*discImage, a.input.Format);
+    }
     convert::ConversionOptions options;
     if (auto seed = a.options.value("--seed"))
         options.Seed = parseSeed(*seed);
@@ -77,6 +84,10 @@ int ConvertCommand(const std::vector<std::string>& args)
         return base::StopSignals::ExitStatus(signal);
     }
     std::fprintf(messages, "written: %s\n", shownOutput.c_str());
+    if (discImage) {
+        disc::MakeDiscImage(SlideshowImage(a.input, conversion.plan(), output, *discImage));
+        std::fprintf(messages, "written: %s\n", discImage->c_str());
+    }
     return 0;
 }
 

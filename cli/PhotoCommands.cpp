@@ -30,7 +30,8 @@ bool hasMusicExtension(const std::string& path)
 
 int FrameCommand(const std::vector<std::string>& args)
 {
-    Args a(args, {"--format", "--tv", "--rotation", "--fit", "-o"}, {"--json"});
+    Args a(args, {"--format", "--tv", "--rotation", "--fit", "-o"},
+           {"--json", "--no-exif-rotation"});
     if (a.positional().size() != 1)
         throw UsageError("give exactly one photo");
     // The same option parsing as the conversion commands, for the profile and the fit.
@@ -40,12 +41,16 @@ int FrameCommand(const std::vector<std::string>& args)
             slideshow.push_back(option);
             slideshow.push_back(*v);
         }
+    if (a.has("--no-exif-rotation"))
+        slideshow.push_back("--no-exif-rotation");
     const convert::ConversionInput in = ParseSlideshowArgs(slideshow, {}, {}, false).input;
     const convert::OutputProfile& profile = convert::SelectOutputProfile(in.Format, in.Tv);
 
+    // Without --rotation the photo is turned as its list entry would be after an add.
     imaging::Bitmap work;
     convert::PhotoFrame frame;
-    convert::PreparePhotoFrame(a.positional()[0], a.value("--rotation").value_or(""), in.Fit,
+    convert::PreparePhotoFrame(a.positional()[0],
+                               a.value("--rotation").value_or(in.RotationTexts[0]), in.Fit,
                                profile.FrameWidth, profile.FrameHeight, work, frame);
     const std::string output = a.required("-o");
     if (a.has("--json") && WritesToStandardOutput(output))

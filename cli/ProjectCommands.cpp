@@ -11,6 +11,7 @@
 #include "document/AddFilesFilter.h"
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
+#include "imaging/ExifOrientation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -209,7 +210,8 @@ int createProject(const std::vector<std::string>& args)
     reportSkipped(a.values("--photo"), photoPaths,
                   {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"}, "photo");
     reportSkipped(a.values("--music"), musicPaths, {".WAV", ".MP3"}, "music");
-    const size_t photosAdded = photos.AddFiles(photoPaths);
+    const size_t photosAdded = photos.AddFiles(
+        photoPaths, show.Output.ExifRotation ? &imaging::ExifRotationText : nullptr);
     const size_t musicAdded = music.AddFiles(musicPaths, audio::MusicDurationText);
     for (const Rotation& r : rotations) {
         if (size_t(r.photo) > photos.Count())

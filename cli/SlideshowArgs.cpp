@@ -4,6 +4,7 @@
 
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
+#include "imaging/ExifOrientation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,12 +57,16 @@ void openProject(const std::string& project, document::Slideshow& show)
 }
 
 // The files as given, in order and unchecked (duplicates too): the conversion names a file
-// it cannot read.
-std::vector<document::PhotoEntry> photoEntries(const std::vector<std::string>& paths)
+// it cannot read. With exifRotation, each is turned as its EXIF orientation asks.
+std::vector<document::PhotoEntry> photoEntries(const std::vector<std::string>& paths,
+                                               bool exifRotation)
 {
     std::vector<document::PhotoEntry> entries(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i)
+    for (size_t i = 0; i < paths.size(); ++i) {
         entries[i].Path = paths[i];
+        if (exifRotation)
+            entries[i].RotationText = imaging::ExifRotationText(paths[i]);
+    }
     return entries;
 }
 
@@ -100,7 +105,8 @@ SlideshowArgs ParseSlideshowArgs(const std::vector<std::string>& args,
     } else {
         if (photos.empty())
             throw UsageError("give a project file or the photos with --photo FILE...");
-        show.Photos.ReplaceEntries(photoEntries(photos));
+        ApplyOutputOptions(o, show.Output); // --[no-]exif-rotation decides the entries' turns
+        show.Photos.ReplaceEntries(photoEntries(photos, show.Output.ExifRotation));
         show.Music.ReplaceEntries(musicEntries(music));
     }
     // A project's settings, or the defaults, with the options given on top; -o may be left

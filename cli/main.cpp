@@ -25,13 +25,16 @@ const cli::CommandEntry kCommands[] = {
      "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
      "(-o may be left out for a project that stores it; options override a project's) "
      "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
-     "[--fit display|pixels]"},
+     "[--fit display|pixels] [--no-fade] [--no-exif-rotation] [--disc-image OUT.iso|OUT.cue]"},
     {"plan", cli::PlanCommand,
      "veltrano-cli plan (PROJECT.vlt | --photo FILE... [--music FILE...]) [--format F] [--tv T] "
-     "[--seconds N] [--fit display|pixels] [--json]"},
+     "[--seconds N] [--fit display|pixels] [--json] [--no-exif-rotation]"},
     {"frame", cli::FrameCommand,
      "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] -o OUT.png|- "
-     "[--fit display|pixels] [--json]"},
+     "[--fit display|pixels] [--json] [--no-exif-rotation]"},
+    {"disc-image", cli::DiscImageCommand,
+     "veltrano-cli disc-image IN.mpg OUT.iso|OUT.cue [--format vcd|svcd|dvd [--tv ntsc|pal]] "
+     "[PROJECT.vlt | --photo FILE... [--seconds N]]"},
     {"info", cli::InfoCommand, "veltrano-cli info FILE..."},
 };
 

@@ -13,6 +13,11 @@ using effects::RoundHalfEven;
 // PhotoCount x 50 + PhotoCount x FramesPerPhoto.
 int32_t TotalFrames(int32_t photoCount, int32_t framesPerPhoto);
 
+// The frame at which photo index (from 0) starts to come in: the first photo's transition
+// opens the video; each later one begins after the frame that ends the previous photo's
+// hold, the change frame, which still shows that photo.
+int32_t PhotoStartFrame(int32_t index, int32_t framesPerPhoto);
+
 // round(TotalFrames / FrameRate): the planned play time in whole seconds.
 int32_t TotalSeconds(int32_t totalFrames, double frameRate);
 

@@ -17,7 +17,7 @@ void PhotoList::RewriteCountLine()
     countText_ = PhotoCountText(entries_.size());
 }
 
-size_t PhotoList::AddFiles(const std::vector<std::string>& paths)
+size_t PhotoList::AddFiles(const std::vector<std::string>& paths, PhotoRotationTextFn rotationText)
 {
     AddFilesFilter filter(entryPaths(),
                           {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"});
@@ -30,6 +30,8 @@ size_t PhotoList::AddFiles(const std::vector<std::string>& paths)
         entry.Path = path;
         entry.TypeText = base::UpperAscii(extension.substr(1));
         entry.TypeIcon = PhotoTypeIcon(base::UpperAscii(extension)).value_or(0);
+        if (rotationText)
+            entry.RotationText = rotationText(path);
         entries_.push_back(std::move(entry));
         ++added;
     }

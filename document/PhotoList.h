@@ -12,6 +12,11 @@
 
 namespace document {
 
+// The rotation text that turns the photo at path upright by the orientation its file records
+// ("" when it records none). The reader lives with the picture code
+// (imaging::ExifRotationText); the list only calls it.
+using PhotoRotationTextFn = std::string (*)(const std::string& path);
+
 class PhotoList : public EntryList<PhotoEntry> {
 public:
     // The count line below the list: "0 文件" at program start, then "<n>个文件" once an
@@ -22,8 +27,11 @@ public:
     // Adds the chosen files in order, skipping duplicates and files of other types without
     // a message, then rewrites the count line. Returns how many entries were added. A file
     // whose name a project file cannot hold is not added: the others still are, and then
-    // std::runtime_error names every such file.
-    size_t AddFiles(const std::vector<std::string>& paths);
+    // std::runtime_error names every such file. With rotationText, each new entry's
+    // RotationText is what it gives for the file (read once, here, and only for the files
+    // added); without, new entries are left unturned.
+    size_t AddFiles(const std::vector<std::string>& paths,
+                    PhotoRotationTextFn rotationText = nullptr);
 
     // Deletes the selected entry, if any, and rewrites the count line in any case.
     void RemoveSelected();

@@ -10,7 +10,8 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libtiff-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ffmpeg dvdauthor vcdimager
+  ffmpeg dvdauthor vcdimager genisoimage
+  lsdvd xorriso
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
   time clang-format-14 python3

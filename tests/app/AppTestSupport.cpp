@@ -91,6 +91,13 @@ void FakeDialogs::inform(const QString& text)
         onMessage();
 }
 
+bool FakeDialogs::informWithChoice(const QString& text, const QString& choice)
+{
+    choices.push_back(choice);
+    inform(text);
+    return takeFront(choiceAnswers, false);
+}
+
 void FakeDialogs::showError(const QString& text)
 {
     errors.push_back(text);

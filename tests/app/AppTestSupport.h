@@ -30,11 +30,13 @@ public:
     std::deque<QString> openFileAnswers;
     std::deque<QString> saveFileAnswers;
     std::deque<app::Answer> questionAnswers;
+    std::deque<bool> choiceAnswers; // the check box of a message; empty: left unticked
 
     std::vector<app::FileDialogRequest> fileRequests;
     QStringList questions;
     QStringList warnings;
-    QStringList messages;
+    QStringList messages; // with the messages that offer a check box
+    QStringList choices; // the check boxes offered, in order
     QStringList errors;
     std::vector<QUrl> openedUrls;
     // Runs when a message or an error is shown (to look at the window at that moment).
@@ -46,6 +48,7 @@ public:
     app::Answer askYesNoCancel(const QString& text) override;
     void warn(const QString& text) override;
     void inform(const QString& text) override;
+    bool informWithChoice(const QString& text, const QString& choice) override;
     void showError(const QString& text) override;
     void openUrl(const QUrl& url) override;
 

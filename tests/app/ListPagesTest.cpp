@@ -9,6 +9,7 @@
 
 #include "imaging/ListSort.h"
 #include "imaging/ListText.h"
+#include "tests/imaging/ExifFixtures.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -73,6 +74,7 @@ private slots:
     void dropsAndDeleteKey();
     void addMusic();
     void musicThatCannotBeAddedIsNamed();
+    void addTurnsPhotosByTheirExifOrientation();
 };
 
 void ListPagesTest::addPhotosSkipsDuplicatesAndOtherTypes()
@@ -320,6 +322,41 @@ void ListPagesTest::musicThatCannotBeAddedIsNamed()
     w.clickRow("ListView2", 0);
     w.click("btnMusicDown");
     QCOMPARE(column(w, "ListView2", 0), QStringList({good, damaged}));
+}
+
+void ListPagesTest::addTurnsPhotosByTheirExifOrientation()
+{
+    Files files;
+    const auto withExif = [&](const QString& name, int orientation) {
+        const std::string path = files.photo(name, 64, 48).toStdString();
+        exif_fixtures::WriteFileBytes(
+            path,
+            exif_fixtures::WithExifSegment(exif_fixtures::ReadFileBytes(path),
+                                           exif_fixtures::ExifBlock(true, orientation)));
+        return QString::fromStdString(path);
+    };
+    const QStringList photos = {withExif("side.jpg", 6), withExif("down.jpg", 3),
+                                files.photo("plain.jpg", 64, 48), withExif("other side.jpg", 8)};
+    Window w;
+    QVERIFY(w.action("M_ExifRotation")->isChecked());
+    w.addPhotos(photos);
+    QCOMPARE(column(w, "ListView1", 3), QStringList({"90", "180", "", "-90"}));
+    // The turn buttons go on from the text read.
+    w.clickRow("ListView1", 0);
+    w.click("SpeedButton2");
+    QCOMPARE(w.row("ListView1", 0).at(3), QStringLiteral("180"));
+
+    // Switched off, the same photos come in unturned.
+    w.action("M_ExifRotation")->trigger();
+    QVERIFY(!w.action("M_ExifRotation")->isChecked());
+    w.click("btnPhotoClear");
+    w.addPhotos(photos);
+    QCOMPARE(column(w, "ListView1", 3), QStringList({"", "", "", ""}));
+    // Switched on again, only the photos added from then on are read.
+    w.action("M_ExifRotation")->trigger();
+    w.addPhotos({withExif("late.jpg", 6)});
+    QCOMPARE(column(w, "ListView1", 3), QStringList({"", "", "", "", "90"}));
+    QVERIFY(w.dialogs->errors.isEmpty());
 }
 
 VELTRANO_APP_TEST_MAIN(ListPagesTest)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -153,6 +154,12 @@ int main(int argc, char** argv)
     form.findChild<QAbstractButton*>("btnPhotoADD")->click();
     photoList->showSelectedRow(4);
     shootModal("07-bad-photo", [&] { photos.ListView1Click(); });
+
+    auto* actions = form.findChild<QMenu*>("mnuActions");
+    actions->popup(form.mapToGlobal(QPoint(60, 22)));
+    settle();
+    shoot("09-actions-menu");
+    actions->close();
 
     shootModal("08-close-question", [&] { form.close(); });
     return 0;

@@ -1,4 +1,6 @@
 #include "convert/Conversion.h"
+#include "convert/Estimates.h"
+#include "external/MclImage.h"
 
 #include "imaging/PngFile.h"
 #include "tests/support/TempDir.h"
@@ -98,6 +100,50 @@ TEST_F(ConversionRun, TwoPhotosGiveExactlyThePlannedFrames)
     EXPECT_EQ(rec.pumps, 2 * 161); // twice for every frame handed over, the skipped one too
     EXPECT_FALSE(conversion.running());
     EXPECT_EQ(decodedFrames((dir / "two.mpg").string()), 160);
+}
+
+// Whether each frame handed to the encoder differs from the one before it.
+struct ChangeRecorder : ConversionObserver {
+    std::vector<std::string> lastLuma;
+    std::vector<bool> changed;
+    void frameEncoded(const MclImage* image, int, int) override
+    {
+        std::string luma;
+        for (int y = 0; y < image->height; ++y)
+            luma.append(reinterpret_cast<const char*>(image->frame->data[0]
+                                                      + y * image->frame->linesize[0]),
+                        size_t(image->width));
+        changed.push_back(luma != (lastLuma.empty() ? std::string() : lastLuma.back()));
+        lastLuma = {luma};
+    }
+};
+
+TEST_F(ConversionRun, EachPhotoStartsToComeInAtItsPlannedStartFrame)
+{
+    // Three flat photos, and "Fade", which changes the whole photo in every stage: a photo's
+    // frames end where the next one's transition starts.
+    for (int i = 0; i < 3; ++i) {
+        photos.resize(3);
+        photos[size_t(i)] = (dir / ("flat" + std::to_string(i) + ".png")).string();
+        imaging::WritePng(effects::FrameBitmap(32, 24, 0x303030u * uint32_t(i + 1)),
+                          photos[size_t(i)]);
+    }
+    ConversionInput in = input("starts.mpg");
+    in.RotationTexts.assign(3, "");
+    ConversionOptions options;
+    options.FixedEffect = 118;
+    ChangeRecorder rec;
+    Conversion conversion(in, options, rec);
+    ASSERT_EQ(conversion.run(), MclResult::Finished);
+    const int32_t fpp = conversion.plan().FramesPerPhoto;
+    ASSERT_EQ(rec.changed.size(), size_t(conversion.plan().TotalFrames));
+    for (int32_t i = 1; i < 3; ++i) {
+        const int32_t start = PhotoStartFrame(i, fpp);
+        EXPECT_FALSE(rec.changed[size_t(start - 1)]) << i; // the change frame: the old photo
+        EXPECT_TRUE(rec.changed[size_t(start)]) << i;
+        for (int32_t f = start - fpp; f < start; ++f)
+            EXPECT_FALSE(rec.changed[size_t(f)]) << "photo " << i - 1 << " held, frame " << f;
+    }
 }
 
 TEST_F(ConversionRun, StopGivesAShorterCompleteFile)

@@ -139,6 +139,42 @@ TEST(PhotoListAdd, NamesThatAProjectFileCannotHoldAreRefusedWithAMessage)
     EXPECT_EQ(list.CountText(), "3个文件");
 }
 
+// The paths whose rotation was asked for, in order.
+std::vector<std::string> g_rotationReads;
+
+// A turn chosen by the file name: "r90.jpg" gives "90", "r-90.png" "-90", other names "".
+std::string rotationInName(const std::string& path)
+{
+    g_rotationReads.push_back(path);
+    const size_t r = path.rfind("/r"), dot = path.rfind('.');
+    return r == std::string::npos ? std::string() : path.substr(r + 2, dot - r - 2);
+}
+
+TEST(PhotoListAdd, TheRotationReaderFillsOnlyTheEntriesAdded)
+{
+    g_rotationReads.clear();
+    PhotoList list = listOf({"/p/r180.jpg"});
+    EXPECT_EQ(list[0].RotationText, ""); // no reader: unturned, the file is never read
+    EXPECT_EQ(list.AddFiles({"/p/r90.jpg", "/p/r180.jpg", "/p/notes.txt", "/p/r-90.png",
+                             "/p/plain.tif", "/p/r90.jpg"},
+                            rotationInName),
+              3u);
+    EXPECT_EQ(g_rotationReads,
+              (std::vector<std::string>{"/p/r90.jpg", "/p/r-90.png", "/p/plain.tif"}));
+    std::vector<std::string> texts;
+    for (const PhotoEntry& e : list.Entries())
+        texts.push_back(e.RotationText);
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "90", "-90", ""}));
+
+    // The turn buttons start from the text read.
+    list.Select(1);
+    EXPECT_TRUE(list.Rotate(90));
+    EXPECT_EQ(list[1].RotationText, "180");
+    list.Select(2);
+    EXPECT_FALSE(list.Rotate(-90)); // -180 would leave -90 ... 180: refused
+    EXPECT_EQ(list[2].RotationText, "-90");
+}
+
 TEST(PhotoListCountLine, StartTextUntilTheFirstCommandThenCount)
 {
     PhotoList list;

@@ -73,7 +73,7 @@ fi
 
 # The files: every seed as it is, the hostile names, then the mutated copies.
 cp "$work"/seeds/*/* "$work/files/"
-mkfifo "$work/files/fifo.mp3"
+mkfifo "$work/files/fifo.mp3" "$work/files/fifo.jpg"
 ln -s /dev/zero "$work/files/zero-link.mp3"
 truncate -s 4G "$work/files/zeros.mp3"
 python3 "$here/mutate.py" "$work/seeds/photo" "$work/files/photo" "$photos" --seed "$seed"

@@ -1,7 +1,8 @@
 // fuzz_inputs: runs files through the program's readers, one reader per file chosen by its
 // extension, for tests/fuzz/fuzz.sh, which runs it under a time and a memory limit.
-//   photos (.jpg .jpeg .jpe .gif .bmp .png .tif .tiff): ReadPhoto for the preview (no fit
-//     target), then ReadPhoto fitted to a DVD frame and ScaleToFit;
+//   photos (.jpg .jpeg .jpe .gif .bmp .png .tif .tiff): the EXIF orientation reader of the
+//     add command, ReadPhoto for the preview (no fit target), then ReadPhoto fitted to a DVD
+//     frame and ScaleToFit;
 //   music (.mp3 .wav): the music length reader, then the conversion's music reader
 //     decoding up to 5 seconds;
 //   projects (.vlt): the document's OpenProject, lists and output settings.
@@ -15,6 +16,7 @@
 #include "document/ProjectFile.h"
 #include "external/AudioReader.h"
 #include "external/pvmp3/MusicInfo.h"
+#include "imaging/ExifOrientation.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/ScaleToFit.h"
 
@@ -34,6 +36,9 @@ std::string extensionOf(const std::string& path)
 
 std::string readPhoto(const std::string& path)
 {
+    // First, as adding the photo reads it before anything decodes the picture.
+    const std::string rotation = imaging::ExifRotationText(path);
+    std::printf("exif %s '%s'\n", path.c_str(), rotation.c_str());
     const imaging::Photo preview = imaging::ReadPhoto(path);
     const imaging::Photo fitted = imaging::ReadPhoto(path, imaging::FitTarget{720, 576});
     effects::FrameBitmap frame;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes small files that declare big pictures or damaged music headers: the cases that once
 made the program hang, take gigabytes or run for many seconds. Used as seeds of the mutator and
-measured as they are by fuzz.sh.
+measured as they are by fuzz.sh. Also writes small photos with EXIF data (from grey.jpg when the
+folder holds it), so that mutations reach the orientation reader.
 
 usage: hostile.py FOLDER [--mp3 TONE.mp3]
 With an MP3 file that has a length header (Xing or Info), also writes xing.mp3: the same file
@@ -84,6 +85,32 @@ def many_scans_jpeg(side, repeats):
     return out + scan * repeats + b"\xff\xd9"
 
 
+def exif_block(order, orientation, extra_entries=3):
+    """A TIFF structure whose first directory holds a few entries and the orientation."""
+    e = "<" if order == b"II" else ">"
+    entries = [(0x010F, 2, 4, 0), (0x0110, 2, 4, 0)][:extra_entries]
+    entries.append((0x0112, 3, 1, orientation << (16 if e == ">" else 0)))
+    entries += [(0x011A, 5, 1, 8 + 2 + 12 * (len(entries) + 1) + 4)]
+    ifd = struct.pack(e + "H", len(entries))
+    for tag, kind, count, value in entries:
+        ifd += struct.pack(e + "HHII", tag, kind, count, value)
+    return order + struct.pack(e + "HI", 42, 8) + ifd + struct.pack(e + "I", 0) + bytes(8)
+
+
+def exif_jpeg(jpeg, order, orientation):
+    """The JPEG with an APP1 EXIF segment right after its start marker."""
+    return jpeg[:2] + segment(0xE1, b"Exif\0\0" + exif_block(order, orientation)) + jpeg[2:]
+
+
+def exif_png(orientation):
+    """A 2 x 2 RGB PNG with an eXIf chunk before its picture data."""
+    header = struct.pack(">IIBBBBB", 2, 2, 8, 2, 0, 0, 0)
+    rows = (b"\0" + bytes(6)) * 2
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+            + png_chunk(b"eXIf", exif_block(b"MM", orientation))
+            + png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
+
+
 def damaged_length_header(mp3):
     at = mp3.find(b"Xing")
     if at < 0:
@@ -104,6 +131,13 @@ def main():
         "rgb.tif": tiff(14000, 14000, 3, 8),
     }
     files["scans.jpg"] = many_scans_jpeg(4096, 20000)
+    files["exif.png"] = exif_png(8)
+    grey = os.path.join(folder, "grey.jpg")
+    if os.path.exists(grey):
+        with open(grey, "rb") as f:
+            jpeg = f.read()
+        files["exif-ii.jpg"] = exif_jpeg(jpeg, b"II", 6)
+        files["exif-mm.jpg"] = exif_jpeg(jpeg, b"MM", 3)
     if "--mp3" in sys.argv:
         with open(sys.argv[sys.argv.index("--mp3") + 1], "rb") as f:
             damaged = damaged_length_header(f.read())
