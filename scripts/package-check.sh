@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it into this machine with apt-get, runs the installed
 # programs from /usr/bin (the CLI's version, a one-second-per-photo VCD conversion of two
-# generated photos, the window's start under Xvfb) and removes the package again.
+# generated photos and its disc image, the window's start under Xvfb) and removes the package
+# again.
 #   scripts/package-check.sh [BUILD_DIR]      (default: build)
 # Needs root or sudo. The recommended packages are left out, so that the check adds nothing to
 # the machine but what the package needs and removes it again. Refuses to run when a veltrano package is installed already, so that it
@@ -57,6 +58,14 @@ stream=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,wi
   -of csv=p=0 "$work/show.mpg")
 [ "$stream" = "mpeg1video,352,288" ] || { echo "show.mpg holds '$stream'" >&2; exit 1; }
 echo "package-check: converted two photos into a VCD ($(stat -c %s "$work/show.mpg") bytes)"
+# The installed CLI finds the recommended authoring tool for the disc image.
+if command -v vcdimager >/dev/null; then
+  (cd "$work" && /usr/bin/veltrano-cli disc-image show.mpg show.cue --format vcd --tv pal \
+    --photo p1.jpg --photo p2.jpg --seconds 1)
+  [ -s "$work/show.cue" ] && [ -s "$work/show.bin" ] || { echo "no VCD image" >&2; exit 1; }
+else
+  echo "package-check: vcdimager missing, the disc image is not checked" >&2
+fi
 
 # The window comes up from /usr/bin under a virtual display.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
