@@ -16,7 +16,9 @@ QUrl SupportMailUrl();
 // The folder of the running program file.
 QString ProgramFolder();
 
-// "Help/index.html" in the program's folder.
+// The user guide: "Help/index.html" in the program's folder when it is there (the build tree),
+// else "../share/veltrano/Help/index.html" from the program's folder when that is there (an
+// installed program); the first path when neither exists.
 QString HelpFilePath(const QString& programFolder);
 
 // Opens the help file with the desktop's default handler; nothing happens when it is missing.
