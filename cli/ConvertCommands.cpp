@@ -71,7 +71,7 @@ int ConvertCommand(const Args& args)
     FILE* messages = Messages();
     CheckOverwrite(output, args);
     if (discImage)
-        CheckOverwrite(*discImage, args);
+        CheckImageOverwrite(*discImage, input.Format, args);
     const std::string shownOutput = WritesToStandardOutput(output) ? "the standard output" : output;
     // The first Ctrl-C (or kill) stops the run as the window's Stop does: the file ends
     // after the current frame and is put in place. A second one ends the program at once.

@@ -74,7 +74,7 @@ int DiscImageCommand(const Args& options)
     }
     CheckImageName(request.ImagePath, request.Format);
     request.Chapters = slideshowChapters(options, request);
-    CheckOverwrite(request.ImagePath, options);
+    CheckImageOverwrite(request.ImagePath, request.Format, options);
     disc::MakeDiscImage(request);
     const std::string profile = convert::ProfileName(request.Format, request.Tv);
     if (request.Format == convert::DiscFormat::DVD)

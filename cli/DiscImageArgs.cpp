@@ -1,6 +1,7 @@
 #include "DiscImageArgs.h"
 
 #include "Args.h"
+#include "Overwrite.h"
 
 #include "convert/OutputProfile.h"
 #include "disc/ChapterList.h"
@@ -15,6 +16,13 @@ void CheckImageName(const std::string& imagePath, convert::DiscFormat format)
                          + std::string(format == convert::DiscFormat::DVD ? "DVD" : "VCD or SVCD")
                          + " is named *" + disc::ImageExtension(format) + ", not \"" + imagePath
                          + "\"");
+}
+
+void CheckImageOverwrite(const std::string& imagePath, convert::DiscFormat format, const Args& args)
+{
+    CheckOverwrite(imagePath, args);
+    if (format != convert::DiscFormat::DVD)
+        CheckOverwrite(disc::BinPathOf(imagePath), args);
 }
 
 disc::DiscImageRequest SlideshowImage(const convert::ConversionInput& input,

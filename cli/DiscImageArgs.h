@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Args.h"
+
 #include "convert/ConversionInput.h"
 #include "convert/ConversionPlan.h"
 #include "disc/DiscImage.h"
@@ -11,6 +13,11 @@ namespace cli {
 // Throws UsageError when the image's name does not fit the disc: ".iso" for a DVD, ".cue"
 // for a VCD or an SVCD.
 void CheckImageName(const std::string& imagePath, convert::DiscFormat format);
+
+// Refuses to overwrite the image, or the BIN file beside a CUE sheet, unless allowed
+// (Overwrite.h).
+void CheckImageOverwrite(const std::string& imagePath, convert::DiscFormat format,
+                         const Args& args);
 
 // The image of a slideshow's MPEG file, with a chapter at every photo of its plan.
 disc::DiscImageRequest SlideshowImage(const convert::ConversionInput& input,

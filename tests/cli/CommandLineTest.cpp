@@ -24,8 +24,8 @@ using testing_helpers::ReadAll;
 using testing_helpers::RunCli;
 using testing_helpers::TempDir;
 
-// A folder with a 32 x 24 photo p.png, the same photo as -x.png, and files old.png and
-// old.mpg from an earlier run.
+// A folder with a 32 x 24 photo p.png, the same photo as -x.png, and files old.png,
+// old.mpg and old.bin from an earlier run.
 struct Folder {
     TempDir dir;
     Folder()
@@ -38,6 +38,7 @@ struct Folder {
         imaging::WritePng(photo, dir.file("-x.png"));
         dir.write("old.png", "earlier picture");
         dir.write("old.mpg", "earlier video");
+        dir.write("old.bin", "earlier disc");
     }
     CliResult run(const std::vector<std::string>& args) const
     {
@@ -177,6 +178,12 @@ TEST(CommandLine, AnExistingOutputIsOverwrittenOnlyWhenAllowed)
          "",
          "written: new.mpg"},
         {{"disc-image", "new.mpg", "old.mpg.iso"}, 1, "", "old.mpg.iso: the file exists"},
+        // The BIN file beside a CUE sheet counts as the image's.
+        {{"convert", "--photo", "p.png", "-o", "v.mpg", "--seconds", "1", "--disc-image",
+          "old.cue"},
+         1,
+         "",
+         "old.bin: the file exists"},
         // Devices are written without asking.
         {{"frame", "p.png", "-o", "/dev/null"}, 0, "photo fitted to", ""},
     };
@@ -184,6 +191,8 @@ TEST(CommandLine, AnExistingOutputIsOverwrittenOnlyWhenAllowed)
         check(folder, c);
     EXPECT_EQ(ReadAll(folder.dir.file("old.png")), "earlier picture");
     EXPECT_EQ(ReadAll(folder.dir.file("old.mpg")), "earlier video");
+    EXPECT_EQ(ReadAll(folder.dir.file("old.bin")), "earlier disc");
+    EXPECT_FALSE(std::filesystem::exists(folder.dir.file("v.mpg")));
 
     const CliResult yes = folder.run({"frame", "p.png", "-o", "old.png", "-y"});
     ASSERT_EQ(yes.exitCode, 0) << yes.err;
