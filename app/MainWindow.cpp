@@ -5,6 +5,7 @@
 #include "DiscImageCommand.h"
 #include "ErrorReport.h"
 #include "HelpLinks.h"
+#include "HelpWindow.h"
 #include "Icons.h"
 #include "MusicPage.h"
 #include "OutputFileGroup.h"
@@ -256,7 +257,16 @@ void TMainForm::M_NewProjectClick()
 
 void TMainForm::M_OpenClick()
 {
-    const std::vector<std::string> problems = project_->Open();
+    showOpenedProject(project_->Open());
+}
+
+void TMainForm::OpenProjectFile(const QString& path)
+{
+    RunGuarded([&] { showOpenedProject(project_->OpenFile(path)); });
+}
+
+void TMainForm::showOpenedProject(const std::vector<std::string>& problems)
+{
     gbOutputFormat->showSettings();
     gbOutputFile->showPath();
     showSwitches();
@@ -275,7 +285,7 @@ void TMainForm::M_SaveClick()
 
 void TMainForm::M_HelpClick()
 {
-    OpenHelp(*dialogs_, programFolder_);
+    ShowHelp(*dialogs_, programFolder_, this);
 }
 
 void TMainForm::M_WebSiteClick()

@@ -30,8 +30,12 @@ void ProjectCommands::NewProject()
 
 std::vector<std::string> ProjectCommands::Open()
 {
-    const QString chosen
-        = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
+    return OpenFile(
+        dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}}));
+}
+
+std::vector<std::string> ProjectCommands::OpenFile(const QString& chosen)
+{
     std::vector<std::string> problems;
     editLists_([&] {
         if (!chosen.isEmpty()) {

@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -27,10 +32,24 @@ void captionButtons(QMessageBox& box)
     }
 }
 
+// Qt sizes a message box to its text alone, so that a short message ("成功完成！") gives a
+// box too narrow for its own title bar. A spacer across the box's grid keeps it at least
+// as wide as the title, the buttons the window manager draws beside it, and a margin.
+void keepTitleVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle(), box.font()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, QString::fromUtf8(kTitle), text, QMessageBox::Ok, owner);
     captionButtons(box);
+    keepTitleVisible(box);
     box.exec();
 }
 
@@ -52,6 +71,14 @@ QString nearestExistingFolder(QString folder)
 }
 
 } // namespace
+
+int MessageBoxMinimumWidth(const QString& title, const QFont& font)
+{
+    // Three title bar buttons of about 24 pixels, the window's icon, and margins.
+    constexpr int kTitleBarExtras = 140;
+    return std::max(kMinimumMessageWidth,
+                    QFontMetrics(font).horizontalAdvance(title) * 3 / 2 + kTitleBarExtras);
+}
 
 QtDialogs::QtDialogs(QWidget* owner)
     : owner_(owner)
@@ -131,6 +158,7 @@ Answer QtDialogs::askYesNoCancel(const QString& text)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner_);
     box.setDefaultButton(QMessageBox::Yes);
     captionButtons(box);
+    keepTitleVisible(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -158,6 +186,7 @@ bool QtDialogs::informWithChoice(const QString& text, const QString& choice)
     auto* check = new QCheckBox(choice, &box); // owned by the box
     check->setObjectName(QStringLiteral("chkChoice"));
     box.setCheckBox(check);
+    keepTitleVisible(box);
     box.exec();
     return check->isChecked();
 }
@@ -167,9 +196,9 @@ void QtDialogs::showError(const QString& text)
     message(owner_, QMessageBox::Critical, text);
 }
 
-void QtDialogs::openUrl(const QUrl& url)
+bool QtDialogs::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace app

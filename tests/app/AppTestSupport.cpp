@@ -105,9 +105,10 @@ void FakeDialogs::showError(const QString& text)
         onMessage();
 }
 
-void FakeDialogs::openUrl(const QUrl& url)
+bool FakeDialogs::openUrl(const QUrl& url)
 {
     openedUrls.push_back(url);
+    return desktopOpensUrls;
 }
 
 QString FakeDialogs::shown() const
