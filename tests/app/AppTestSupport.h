@@ -97,6 +97,9 @@ struct Window {
     void addMusic(const QStringList& paths) const;
     // Selects a row of a list view (-1: clicks beside the rows) and clicks it.
     void clickRow(const char* listName, int row) const;
+    // Lets the event loop run until the photo preview's load has ended (it runs on a worker
+    // thread); click and clickRow wait so, as a user waits to see the photo.
+    void waitForPreview() const;
     // The text of a label, line edit or button.
     QString text(const char* name) const;
     // The texts of one row of a list view, column by column.
