@@ -42,7 +42,8 @@ constexpr QSize kPanelSize(693, 503);
 TMainForm::TMainForm(MainFormServices services)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
     , dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>(this))
     , programFolder_(services.programFolder.isEmpty() ? ProgramFolder() : services.programFolder)
     , slideshow_{{}, {}, document::OutputSettings::Defaults()}

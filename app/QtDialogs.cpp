@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -53,10 +55,19 @@ void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
-// Roomier than Qt's default, so that the columns of names, sizes and dates show whole.
+// Roomier than Qt's default, and in the detail view with columns wide enough for a long
+// name, a size, a type and a date with its time.
 void sizeFileDialog(QFileDialog& dialog)
 {
     dialog.resize(760, 480);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        const int widths[] = {280, 80, 90, 140}; // name, size, type, date
+        for (int column = 0; column < 4; ++column)
+            header->resizeSection(column, widths[column]);
+        header->setStretchLastSection(true);
+    }
 }
 
 QString nearestExistingFolder(QString folder)
