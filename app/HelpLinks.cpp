@@ -7,6 +7,7 @@
 #include "document/ProjectFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace app {
@@ -28,14 +29,22 @@ QString ProgramFolder()
 
 QString HelpFilePath(const QString& programFolder)
 {
-    return programFolder + QStringLiteral("/Help/index.html");
+    // Beside the program first (the build tree), then where the installation puts it relative
+    // to the program, so that any installation prefix works.
+    const QString beside = programFolder + QStringLiteral("/Help/index.html");
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString installed
+        = QDir::cleanPath(programFolder + QStringLiteral("/../share/veltrano/Help/index.html"));
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return beside;
 }
 
-void OpenHelp(Dialogs& dialogs, const QString& programFolder)
+bool OpenHelp(Dialogs& dialogs, const QString& programFolder)
 {
     const QString path = HelpFilePath(programFolder);
-    if (QFileInfo(path).isFile())
-        dialogs.openUrl(QUrl::fromLocalFile(path));
+    return QFileInfo(path).isFile() && dialogs.openUrl(QUrl::fromLocalFile(path));
 }
 
 QString VersionText(const QString& programFolder)

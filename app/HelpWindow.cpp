@@ -46,8 +46,10 @@ void HelpWindow::follow(const QUrl& link)
 
 void ShowHelp(Dialogs& dialogs, const QString& programFolder, QWidget* owner)
 {
+    if (OpenHelp(dialogs, programFolder))
+        return;
     const QString path = HelpFilePath(programFolder);
-    if (!QFileInfo(path).isFile() || dialogs.openUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo(path).isFile())
         return;
     auto* window
         = owner->findChild<HelpWindow*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly);

@@ -53,6 +53,10 @@ int main(int argc, char** argv)
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("veltrano-cli %s\n", VELTRANO_VERSION);
+        return 0;
+    }
     // FFmpeg's own chatter (encoder advice, decoder complaints) is not for the user; real
     // failures reach the user as errors of the command, naming the file.
     av::KeepQuiet();

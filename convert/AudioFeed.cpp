@@ -22,6 +22,8 @@ void NextAudioFile(MusicFeed& feed, MclSource* source, int index,
         // Only the first seconds of this file, up to the end of the video.
         MclSourceSetStartTime(source, 0.0);
         MclSourceSetLenTime(source, double(feed.TotalSeconds - feed.SecondsUsed));
+        if (feed.FadeOut)
+            MclSourceSetFadeOut(source, kFadeOutSeconds);
     }
     feed.SecondsUsed += d;
 }

@@ -10,7 +10,9 @@ EncoderSession::EncoderSession(const EncoderSessionSettings& settings, FrameFeed
     : frames_(frames)
     , image_(MclImgCreate())
     , musicNames_(MclListCreate())
-    , music_{.Names = musicNames_.get(), .TotalSeconds = settings.PlaySeconds}
+    , music_{.Names = musicNames_.get(),
+             .TotalSeconds = settings.PlaySeconds,
+             .FadeOut = settings.FadeOut}
     , encoder_(MclCreate())
 {
     const OutputProfile& profile = settings.Profile;

@@ -20,6 +20,7 @@ struct EncoderSessionSettings {
     std::vector<std::string> MusicPaths;
     int32_t PlaySeconds = 0; // the planned play time of the video, in whole seconds
     bool BitExact = false; // the same inputs give the same bytes
+    bool FadeOut = false; // the music file that the video's end cuts fades out
 };
 
 // The encoder of one run, wired up: the constructor creates the frame image, the music name

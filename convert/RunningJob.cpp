@@ -13,7 +13,8 @@ RunningJob::RunningJob(const ConversionInput& input, const ConversionPlan& plan,
                 .OutputPath = input.OutputPath,
                 .MusicPaths = input.MusicPaths,
                 .PlaySeconds = plan.TotalSeconds,
-                .BitExact = options.Seed.has_value()},
+                .BitExact = options.Seed.has_value(),
+                .FadeOut = input.FadeOut},
                *this)
 {
 }

@@ -62,6 +62,7 @@ void AudioStream::encodeFrame(int samples)
     if (av_audio_fifo_read(queue_.get(), reinterpret_cast<void**>(f->extended_data), samples)
         != samples)
         throw std::logic_error("the sound queue ran short");
+    applyFade(f, encoded_, fade_);
     f->pts = encoded_;
     encoded_ += samples;
     encodeAndWrite(encoder_.get(), f, output_, stream_, packet_.get(), what_);

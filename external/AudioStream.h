@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioFormat.h"
+#include "FadeOut.h"
 #include "OutputFile.h"
 #include "StreamPlan.h"
 
@@ -22,6 +23,8 @@ public:
     // Encodes exactly up to sample end (the last frame padded with silence by the encoder),
     // drops what is queued past it and drains the encoder. The queue must hold enough.
     void finish(int64_t end);
+    // Samples encoded from now on fade out over this span of the track.
+    void setFade(const FadeSpan& fade) { fade_ = fade; }
 
 private:
     void encodeFrame(int samples);
@@ -33,6 +36,7 @@ private:
     av::FramePtr frame_ = av::allocFrame();
     av::PacketPtr packet_ = av::allocPacket();
     int64_t encoded_ = 0;
+    FadeSpan fade_;
     std::string what_;
 };
 

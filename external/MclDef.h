@@ -84,6 +84,10 @@ void MclSourceSetFile(MclSource* source, const std::string& path);
 void MclSourceSetStartTime(MclSource* source, double seconds);
 // ... for this long (seconds; by default to the end of the file).
 void MclSourceSetLenTime(MclSource* source, double seconds);
+// Audio: the item's sound fades out to silence over its last seconds before it stops, where
+// its stretch or the file ends or where the video ends, whichever comes first (a fade shorter
+// than that when less of the item is heard). 0 (the default): no fade.
+void MclSourceSetFadeOut(MclSource* source, double seconds);
 
 // ---- Callbacks. Each is called only during MclConvert, on its thread, with the context
 // given when it was assigned. An exception thrown by a callback ends the run: the encoder

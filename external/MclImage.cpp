@@ -41,12 +41,18 @@ void fillBlack(AVFrame* f)
                         static_cast<size_t>((f->width + 1) / 2));
 }
 
+// Chroma is the exact mean of each 2 x 2 block of pixels (every pixel counts, not every other
+// one), rounded exactly: the encoder's pictures keep the colour detail that a photo has.
+constexpr int kToYuvFlags = SWS_AREA | SWS_FULL_CHR_H_INP | SWS_ACCURATE_RND;
+// Drawing scales the picture: bicubic, with chroma interpolated to every output pixel.
+constexpr int kToSurfaceFlags = SWS_BICUBIC | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND;
+
 SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src, int dstW,
-                         int dstH, AVPixelFormat dst)
+                         int dstH, AVPixelFormat dst, int flags)
 {
     // sws_getCachedContext frees the context it is given when it cannot reuse it.
-    SwsContext* s = sws_getCachedContext(slot.release(), srcW, srcH, src, dstW, dstH, dst,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr);
+    SwsContext* s = sws_getCachedContext(slot.release(), srcW, srcH, src, dstW, dstH, dst, flags,
+                                         nullptr, nullptr, nullptr);
     slot.reset(s);
     if (!s)
         throw std::runtime_error("cannot convert a " + std::to_string(srcW) + " x "
@@ -59,7 +65,7 @@ SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src
 void scaleTo(const MclImage& image, uint8_t* dst, int stride, int w, int h)
 {
     SwsContext* s = cachedScaler(image.toSurface, image.width, image.height, AV_PIX_FMT_YUV420P, w,
-                                 h, AV_PIX_FMT_BGR0);
+                                 h, AV_PIX_FMT_BGR0, kToSurfaceFlags);
     uint8_t* planes[4] = {dst, nullptr, nullptr, nullptr};
     int strides[4] = {stride, 0, 0, 0};
     sws_scale(s, image.frame->data, image.frame->linesize, 0, image.height, planes, strides);
@@ -103,7 +109,7 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap)
                                     + std::to_string(img.height));
     makeWritable(img);
     SwsContext* s = cachedScaler(img.fromBitmap, img.width, img.height, AV_PIX_FMT_BGR0, img.width,
-                                 img.height, AV_PIX_FMT_YUV420P);
+                                 img.height, AV_PIX_FMT_YUV420P, kToYuvFlags);
     const uint8_t* src[4]
         = {reinterpret_cast<const uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr};
     const int srcStride[4] = {bitmap.width() * 4, 0, 0, 0};

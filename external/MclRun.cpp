@@ -2,6 +2,7 @@
 
 #include "MclSource.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mcl {
@@ -29,6 +30,7 @@ MclResult MclRun::run()
     const int64_t end = sampleAtFrame(frames_);
     feed_.fill(audio_.queue(), end - audio_.samplesAvailable());
     feed_.finish();
+    placeFade(end);
     audio_.finish(end);
     video_.flush();
     output_.finish();
@@ -64,7 +66,30 @@ void MclRun::soundUntilFrame(int64_t count)
     const int64_t missing = end - audio_.samplesAvailable();
     if (missing > 0)
         feed_.fill(audio_.queue(), missing);
-    audio_.encodeUntil(end);
+    audio_.encodeUntil(encodableUntil(end));
+}
+
+int64_t MclRun::encodableUntil(int64_t end)
+{
+    const std::optional<SoundTrackFeed::FadingItem>& item = feed_.fadingItem();
+    if (!item)
+        return end;
+    if (item->end <= end) {
+        placeFade(end);
+        return end;
+    }
+    // The item stops at end or later, so its fade cannot begin before end - fadeLength: the
+    // samples from there wait in the queue until the fade is known.
+    return end - item->fadeLength;
+}
+
+void MclRun::placeFade(int64_t videoEnd)
+{
+    const std::optional<SoundTrackFeed::FadingItem>& item = feed_.fadingItem();
+    if (!item)
+        return;
+    const int64_t stop = std::min(item->end, videoEnd);
+    audio_.setFade(FadeSpan{.begin = std::max(item->start, stop - item->fadeLength), .end = stop});
 }
 
 int64_t MclRun::sampleAtFrame(int64_t count) const

@@ -29,6 +29,11 @@ private:
     // Brings the sound track up to the end of frame count frames.
     void soundUntilFrame(int64_t count);
     int64_t sampleAtFrame(int64_t count) const;
+    // The sample up to which the sound can be encoded once the track reaches end: all of it,
+    // except the stretch that a fade still to be placed may cover.
+    int64_t encodableUntil(int64_t end);
+    // Places the fade of the fading item, which stops at the item's end or at videoEnd.
+    void placeFade(int64_t videoEnd);
 
     const MclCallbacks& callbacks_;
     const std::atomic<bool>& abortRequested_;

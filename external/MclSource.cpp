@@ -41,3 +41,10 @@ void MclSourceSetLenTime(MclSource* source, double seconds)
         throw std::invalid_argument("MclSourceSetLenTime: the length must be 0 or more");
     handle(source, "MclSourceSetLenTime").lenTime = seconds;
 }
+
+void MclSourceSetFadeOut(MclSource* source, double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw std::invalid_argument("MclSourceSetFadeOut: the fade length must be 0 or more");
+    handle(source, "MclSourceSetFadeOut").fadeOutTime = seconds;
+}

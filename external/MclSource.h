@@ -16,4 +16,5 @@ struct MclSource {
     std::string file;
     double startTime = 0.0;
     double lenTime = -1.0; // negative: to the end of the file
+    double fadeOutTime = 0.0; // seconds of fade-out before the item stops; 0: none
 };

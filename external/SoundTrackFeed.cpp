@@ -4,6 +4,7 @@
 #include "ffmpeg/AvError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace mcl {
@@ -31,6 +32,7 @@ void SoundTrackFeed::fill(AVAudioFifo* queue, int64_t count)
             if (got == 0)
                 closeItem();
             count -= got;
+            queued_ += got;
         } else if (!finished_) {
             openNextItem();
         } else {
@@ -57,6 +59,10 @@ void SoundTrackFeed::openNextItem()
     }
     try {
         reader_.emplace(request.file, format_, request.startTime, request.lenTime, warnings_);
+        if (request.fadeOutTime > 0 && !fading_)
+            fading_
+                = FadingItem{.start = queued_,
+                             .fadeLength = std::llround(request.fadeOutTime * format_.sampleRate)};
     } catch (const std::runtime_error& error) {
         // A music file that is not sound adds nothing; the video goes on.
         warnings_.push_back(error.what());
@@ -70,6 +76,8 @@ void SoundTrackFeed::closeItem()
 {
     const double seconds = reader_->secondsGiven();
     reader_.reset();
+    if (fading_ && fading_->end == FadingItem::kStillPlaying)
+        fading_->end = queued_;
     if (callbacks_.audioNotify)
         callbacks_.audioNotify(callbacks_.audioNotifyContext, index_, seconds);
     ++index_;
@@ -94,6 +102,7 @@ void SoundTrackFeed::appendSilence(AVAudioFifo* queue, int64_t count)
             < chunk)
             throw std::runtime_error("queueing silence: out of memory");
         count -= chunk;
+        queued_ += chunk;
     }
 }
 

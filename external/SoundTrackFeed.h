@@ -4,6 +4,8 @@
 #include "AudioReader.h"
 #include "MclEncoder.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,15 @@ namespace mcl {
 // asked for when the one before is used up, then silence once the source has finished.
 class SoundTrackFeed {
 public:
+    // The item that the audio source asked to fade out: where it starts in the track, where
+    // it stopped (kStillPlaying while it is read) and the fade's length, in samples.
+    struct FadingItem {
+        static constexpr int64_t kStillPlaying = std::numeric_limits<int64_t>::max();
+        int64_t start = 0;
+        int64_t end = kStillPlaying;
+        int64_t fadeLength = 0;
+    };
+
     SoundTrackFeed(const MclCallbacks& callbacks, const AudioFormat& format,
                    std::vector<std::string>& warnings);
 
@@ -21,6 +32,8 @@ public:
     void fill(AVAudioFifo* queue, int64_t count);
     // Reports the item still being read as done (the video has ended).
     void finish();
+    // The item to fade out, once the audio source has named one.
+    const std::optional<FadingItem>& fadingItem() const { return fading_; }
 
 private:
     void openNextItem();
@@ -33,6 +46,8 @@ private:
     std::optional<AudioReader> reader_;
     int index_ = 0; // the item asked for next
     bool finished_ = false;
+    int64_t queued_ = 0; // samples of the track appended so far
+    std::optional<FadingItem> fading_;
     av::FramePtr silence_;
 };
 

@@ -21,6 +21,7 @@ constexpr MuxerLayout kVcd{
     .constantRate = true,
     .sampleRate = 44100,
     .ac3Allowed = false,
+    .quantiserFloor = 2,
 };
 constexpr MuxerLayout kSvcd{
     .name = "SVCD",
@@ -35,7 +36,12 @@ constexpr MuxerLayout kSvcd{
     .constantRate = false,
     .sampleRate = 44100,
     .ac3Allowed = false,
+    .quantiserFloor = 2,
 };
+// Photos held still leave a DVD's minimum rate mostly unused at quantiser 2: with the floor at
+// 1 the rate control refines the held picture with those bits instead of stuffing zeros. On an
+// SVCD, whose minimum is close to its target, the lower floor moves bits from the I-frames to
+// the frames after them and the pictures come out worse.
 constexpr MuxerLayout kDvd{
     .name = "DVD",
     .muxer = "dvd",
@@ -49,6 +55,7 @@ constexpr MuxerLayout kDvd{
     .constantRate = false,
     .sampleRate = 48000,
     .ac3Allowed = true,
+    .quantiserFloor = 1,
 };
 
 void require(bool condition, const std::string& message)
@@ -86,6 +93,7 @@ VideoPlan makeVideoPlan(const EncoderSettings& s, const MuxerLayout& layout)
             "video bit rates must be minimum <= target <= maximum");
     v.vbvBits = layout.vbvBits;
     v.scanOffset = layout.scanOffset;
+    v.quantiserFloor = layout.quantiserFloor;
     return v;
 }
 

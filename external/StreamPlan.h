@@ -26,6 +26,8 @@ struct MuxerLayout {
     bool constantRate; // video coded at a constant bit rate
     int sampleRate; // the one audio rate the disc accepts
     bool ac3Allowed;
+    // The finest quantiser the rate control may choose (1 to 31).
+    int quantiserFloor;
 };
 
 struct VideoPlan {
@@ -37,6 +39,7 @@ struct VideoPlan {
     int64_t bitRate, minRate, maxRate;
     int vbvBits;
     bool scanOffset;
+    int quantiserFloor;
 };
 
 struct AudioPlan {

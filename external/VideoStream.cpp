@@ -14,6 +14,27 @@ namespace mcl {
 
 namespace {
 
+void setOption(AVCodecContext* c, const char* name, int64_t value)
+{
+    av::check(av_opt_set_int(c, name, value, AV_OPT_SEARCH_CHILDREN), name);
+}
+
+// Still photos: an I-frame may use most of the decoder buffer (a third by default), so the
+// picture that the frames after it refine starts out finer; MPEG-2 intra blocks get 10-bit DC
+// coefficients and the intra VLC table, which code smooth areas and fine detail in fewer bits.
+// The quantiser floor is the disc layout's. A Video CD's MPEG-1 at a constant rate is left as
+// it was.
+void tuneForStills(AVCodecContext* c, const VideoPlan& plan)
+{
+    if (plan.codec != AV_CODEC_ID_MPEG2VIDEO)
+        return;
+    c->qmin = plan.quantiserFloor;
+    setOption(c, "lmin", int64_t(plan.quantiserFloor) * FF_QP2LAMBDA);
+    c->rc_max_available_vbv_use = 0.9f;
+    c->intra_dc_precision = 2; // 8 + 2 bits
+    setOption(c, "intra_vlc", 1);
+}
+
 void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
 {
     c->width = plan.width;
@@ -42,6 +63,7 @@ void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
     av::check(av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0), "scene threshold");
     if (plan.scanOffset)
         av::check(av_opt_set_int(c->priv_data, "scan_offset", 1, 0), "scan offset");
+    tuneForStills(c, plan);
 }
 
 } // namespace

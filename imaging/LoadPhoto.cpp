@@ -133,9 +133,12 @@ int ReducedDecodeLevel(int w, int h, FitTarget target)
     if (target.width <= 0 || target.height <= 0 || w <= 0 || h <= 0)
         return 0;
     const FittedSize fitted = FitSize(w, h, target.width, target.height);
+    // The reduced picture stays at least twice the fitted size: area averaging from there
+    // gives the same fitted picture as from a full decode to within rounding, whereas a
+    // reduced picture of about the fitted size carries the reduced decode's own blur.
     for (int level = 3; level > 0; --level)
-        if (int64_t(w) >= (int64_t(fitted.width) << level)
-            && int64_t(h) >= (int64_t(fitted.height) << level))
+        if (int64_t(w) >= (int64_t(fitted.width) << (level + 1))
+            && int64_t(h) >= (int64_t(fitted.height) << (level + 1)))
             return level;
     return 0;
 }

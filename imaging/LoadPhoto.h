@@ -21,8 +21,9 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 // extension alone (see PhotoTypeOfPath): FFmpeg's decoders for JPEG, GIF (first image),
 // BMP and PNG, libtiff for TIFF. Orientation records inside the file are not applied.
 //
-// With a fit target, a JPEG at least twice the fitted size along both sides is decoded at
-// 1/2, 1/4 or 1/8 of its size (the smallest that is still at least the fitted size); the
+// With a fit target, a JPEG at least four times the fitted size along both sides is decoded
+// at 1/2, 1/4 or 1/8 of its size (the smallest that is still at least twice the fitted
+// size, so that the fitted picture is as from a full decode); the
 // holder still reports the full size, so ScaleToFit gives exactly the size it would give
 // for a full decode. Other types are always decoded at full size, a GIF at the size of its
 // first image (not of the screen it is drawn on).
@@ -50,7 +51,8 @@ void CheckPhotoFile(const std::string& path);
 Photo ReadPhoto(const std::string& path, FitTarget target = {});
 
 // How many halvings a reduced JPEG decode of a w x h photo may take for the target:
-// 0 to 3, the largest n with both sides at least 2^n times the fitted size.
+// 0 to 3, the largest n with both sides at least 2^(n+1) times the fitted size (the reduced
+// picture at least twice the fitted size).
 int ReducedDecodeLevel(int w, int h, FitTarget target);
 
 } // namespace imaging

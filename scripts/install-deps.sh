@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests, the benchmarks and the screenshots need.
+# Installs everything the build, the tests, the benchmarks, the screenshots and the package
+# (scripts/package-check.sh) need.
 # Idempotent: when every package is already present it touches nothing.
 set -euo pipefail
 
@@ -14,6 +15,8 @@ PACKAGES=(
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
   time clang-format-14 python3
+  dpkg-dev desktop-file-utils appstream groff-base man-db libxml2-utils shared-mime-info
+  librsvg2-bin
 )
 
 missing=()

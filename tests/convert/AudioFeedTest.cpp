@@ -22,10 +22,12 @@ struct Answer {
     bool finished;
     std::string file;
     double start, length; // length < 0: the whole file
+    double fade;
 };
 
 std::vector<Answer> feed(int32_t totalSeconds,
-                         const std::vector<std::pair<std::string, int32_t>>& music)
+                         const std::vector<std::pair<std::string, int32_t>>& music,
+                         bool fadeOut = false)
 {
     gLengths.clear();
     std::vector<std::string> paths;
@@ -35,12 +37,13 @@ std::vector<Answer> feed(int32_t totalSeconds,
     }
     MclListPtr names = MclListCreate();
     FillMusicNames(names.get(), paths);
-    MusicFeed state{.Names = names.get(), .TotalSeconds = totalSeconds};
+    MusicFeed state{.Names = names.get(), .TotalSeconds = totalSeconds, .FadeOut = fadeOut};
     std::vector<Answer> answers;
     for (int index = 0; index < int(music.size()) + 2; ++index) {
         MclSource source;
         NextAudioFile(state, &source, index, fakeLength);
-        answers.push_back({source.finished, source.file, source.startTime, source.lenTime});
+        answers.push_back(
+            {source.finished, source.file, source.startTime, source.lenTime, source.fadeOutTime});
         if (source.finished)
             break;
     }
@@ -93,4 +96,26 @@ TEST(AudioFeed, PathsWithSemicolonsAndSpacesComeBackWhole)
 {
     auto a = feed(100, {{"/m/my song; live.mp3", 5}});
     EXPECT_EQ(a[0].file, "/m/my song; live.mp3");
+}
+
+TEST(AudioFeed, OnlyTheFileThatTheVideosEndCutsFadesOut)
+{
+    struct {
+        bool fadeOut;
+        int32_t totalSeconds;
+        std::vector<std::pair<std::string, int32_t>> music;
+        std::vector<double> fades; // per file handed over
+    } const cases[] = {
+        {true, 67, {{"/m/one.mp3", 40}, {"/m/two.wav", 50}}, {0.0, kFadeOutSeconds}},
+        {true, 1, {{"/m/long.mp3", 50}}, {kFadeOutSeconds}}, // less than the fade is heard
+        {true, 67, {{"/m/a.mp3", 67}}, {0.0}}, // ends with the video: not cut
+        {true, 67, {{"/m/a.mp3", 30}}, {0.0}}, // ends before the video
+        {false, 67, {{"/m/one.mp3", 40}, {"/m/two.wav", 50}}, {0.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        const auto answers = feed(c.totalSeconds, c.music, c.fadeOut);
+        ASSERT_EQ(answers.size(), c.fades.size() + 1) << c.music.front().first;
+        for (size_t i = 0; i < c.fades.size(); ++i)
+            EXPECT_EQ(answers[i].fade, c.fades[i]) << c.music[i].first << " fadeOut " << c.fadeOut;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "imaging/PngFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,29 @@ TEST_F(ConversionRun, SameSeedSameBytesOtherSeedOtherBytes)
     EXPECT_FALSE(bytesA.empty());
     EXPECT_EQ(bytesA, readAll((dir / "b.mpg").string()));
     EXPECT_NE(bytesA, readAll((dir / "c.mpg").string()));
+}
+
+TEST_F(ConversionRun, FadeOutChangesOnlyAFileWhoseMusicTheVideosEndCuts)
+{
+    // The video lasts 5.3 s: 3 s of music end before it, 9 s are cut by its end.
+    ConversionOptions options;
+    options.Seed = 42;
+    Recorder rec;
+    for (const double musicSeconds : {3.0, 9.0}) {
+        const std::string music = (dir / "music.wav").string();
+        testing_helpers::WriteTone(music, musicSeconds, false);
+        std::string bytes[2];
+        for (const bool fadeOut : {false, true}) {
+            ConversionInput in = input(fadeOut ? "fade.mpg" : "plain.mpg");
+            in.MusicPaths = {music};
+            in.FadeOut = fadeOut;
+            Conversion conversion(in, options, rec);
+            ASSERT_EQ(conversion.run(), MclResult::Finished);
+            bytes[fadeOut] = readAll(in.OutputPath);
+        }
+        ASSERT_GT(bytes[0].size(), 10000u);
+        EXPECT_EQ(bytes[0] == bytes[1], musicSeconds < 5.0) << musicSeconds << " s of music";
+    }
 }
 
 TEST_F(ConversionRun, ARunAfterAStoppedOneStartsAfresh)

@@ -1,11 +1,13 @@
 // Encoder images (a frame in, a scaled preview out) and name lists.
 
 #include "external/MclDef.h"
+#include "external/MclImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -35,6 +37,39 @@ int colourDistance(uint32_t a, uint32_t b)
     for (int shift : {0, 8, 16})
         worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
     return worst;
+}
+
+// Exact BT.601 limited-range chroma of a pixel.
+std::array<double, 2> exactChroma(uint32_t bgr)
+{
+    const double r = (bgr >> 16) & 0xff, g = (bgr >> 8) & 0xff, b = bgr & 0xff;
+    return {128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255,
+            128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255};
+}
+
+TEST(Image, ChromaIsTheMeanOfEachTwoByTwoBlock)
+{
+    // Every pixel of a 2 x 2 block has another colour, so chroma taken from some of them
+    // only, or spread over the neighbouring blocks, misses the block's mean.
+    const uint32_t colours[] = {Bgr(255, 0, 0),    Bgr(0, 0, 255),  Bgr(0, 255, 0),
+                                Bgr(250, 250, 40), Bgr(30, 30, 30), Bgr(255, 255, 255)};
+    FrameBitmap frame(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            frame.setPixel(x, y, colours[(x % 2 + 2 * (y % 2) + (x / 2 + y / 2) % 3) % 6]);
+    MclImagePtr image = MclImgCreate();
+    MclImgRedim(image.get(), 32, 16, 24);
+    MclDIBToImg(image.get(), frame);
+    const AVFrame* f = image->frame.get();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            for (int c = 0; c < 2; ++c) {
+                double mean = 0;
+                for (int k = 0; k < 4; ++k)
+                    mean += exactChroma(frame.pixel(2 * x + k % 2, 2 * y + k / 2))[c] / 4;
+                EXPECT_LE(std::fabs(f->data[1 + c][y * f->linesize[1 + c] + x] - mean), 1.0)
+                    << "block " << x << "," << y << (c ? " V" : " U");
+            }
 }
 
 TEST(Image, ShowsTheFrameScaledIntoTheRectangleOnly)

@@ -127,7 +127,10 @@ void Slideshow::answerVideo(MclSource* source)
     }
     if (n == abortAtFrame)
         MclAbort(encoder);
-    drawPattern(frame, n, seed);
+    if (draw)
+        draw(frame, n);
+    else
+        drawPattern(frame, n, seed);
     MclDIBToImg(image, frame);
     MclSourceSetImage(source, image);
 }
@@ -147,6 +150,8 @@ void Slideshow::answerAudio(MclSource* source, int index)
         MclSourceSetStartTime(source, item.startSeconds);
         MclSourceSetLenTime(source, item.lengthSeconds);
     }
+    if (item.fadeSeconds > 0)
+        MclSourceSetFadeOut(source, item.fadeSeconds);
 }
 
 MclResult Slideshow::convert(const std::string& path, bool bitExact)

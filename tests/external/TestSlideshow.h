@@ -40,6 +40,7 @@ struct MusicItem {
     std::string path;
     double lengthSeconds = -1; // < 0: the whole file
     double startSeconds = 0;
+    double fadeSeconds = 0; // > 0: the item fades out over its last seconds
 };
 
 // A slideshow driven through the callbacks: frames of a moving pattern, the last one handed
@@ -54,6 +55,8 @@ struct Slideshow {
     std::function<void(int frame)> onVideoRequest; // may throw
     std::function<void(int index)> onAudioRequest; // may throw
     std::function<void(int frame)> onNotify; // may throw
+    // Draws frame n instead of the moving pattern.
+    std::function<void(effects::FrameBitmap& frame, int n)> draw;
     std::vector<MusicItem> music;
     bool assignAudioSource = true;
 

@@ -100,8 +100,9 @@ TEST(DisplayFit, ReducedDecodeStillCoversTheFrameTarget)
                 << ph.width << "x" << ph.height << " for " << frame.width << "x" << frame.height;
         }
     }
-    // And it does reduce: a 4000 x 3000 photo is decoded at 1/4 for DVD and SVCD, 1/8 for VCD.
-    const int expected[] = {3, 3, 2, 2, 2, 2};
+    // And it does reduce, keeping twice the fitted size: a 4000 x 3000 photo is decoded at
+    // 1/2 for DVD and SVCD, 1/4 for VCD.
+    const int expected[] = {2, 2, 1, 1, 1, 1};
     for (size_t i = 0; i < std::size(kFrames); ++i) {
         const FittedSize box = DecodeBoxForDisplay(kFrames[i].width, kFrames[i].height);
         EXPECT_EQ(ReducedDecodeLevel(4000, 3000, {box.width, box.height}), expected[i])

@@ -10,7 +10,7 @@ using namespace imaging;
 using namespace photo_fixtures;
 using effects::FrameBitmap;
 
-TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayTwiceTheFittedSize)
+TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayFourTimesTheFittedSize)
 {
     struct Case {
         int w, h;
@@ -18,13 +18,15 @@ TEST(ReducedDecodeLevel, HalvesWhileBothSidesStayTwiceTheFittedSize)
         int level;
     };
     const Case cases[] = {
-        {6000, 4000, {720, 480}, 3}, // fitted 720 x 480: 8x is 5760 x 3840
-        {2000, 1500, {352, 240}, 2}, // fitted 320 x 240: 4x fits, 8x does not
-        {1440, 960, {720, 480}, 1}, // exactly twice
-        {1438, 959, {720, 480}, 0}, // fitted 719 x 480: just short of twice the height
-        {750, 625, {480, 480}, 0},   {100, 80, {720, 480}, 0}, // small photos grow: never reduced
+        {6000, 4000, {720, 480}, 2}, // fitted 720 x 480: 8x is 5760 x 3840, 16x is not
+        {12000, 8000, {720, 480}, 3}, // 16x: an eighth is still twice the fitted size
+        {2000, 1500, {352, 240}, 1}, // fitted 320 x 240: 4x fits, 8x does not
+        {2880, 1920, {720, 480}, 1}, // exactly four times
+        {1440, 960, {720, 480}, 0}, // exactly twice: a half would be only the fitted size
+        {2876, 1918, {720, 480}, 0}, // fitted 719 x 480: just short of four times the height
+        {750, 625, {480, 480}, 0},    {100, 80, {720, 480}, 0}, // small photos grow: never reduced
         {6000, 4000, {0, 0}, 0}, // no fitting planned
-        {4000, 6000, {480, 720}, 3}, // a portrait photo turned for a landscape frame
+        {4000, 6000, {480, 720}, 2}, // a portrait photo turned for a landscape frame
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReducedDecodeLevel(c.w, c.h, c.target), c.level)
@@ -60,9 +62,9 @@ TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
     ASSERT_TRUE(reduced.reduced());
     EXPECT_EQ(reduced.width(), 2001);
     EXPECT_EQ(reduced.height(), 1501);
-    // A quarter, rounded up; the full size still comes from the file's header.
-    EXPECT_EQ(reduced.pixels().width(), 501);
-    EXPECT_EQ(reduced.pixels().height(), 376);
+    // A half, rounded up; the full size still comes from the file's header.
+    EXPECT_EQ(reduced.pixels().width(), 1001);
+    EXPECT_EQ(reduced.pixels().height(), 751);
 
     FrameBitmap fromFull, fromReduced;
     ScaleToFit(full, fromFull, 352, 240);
@@ -80,7 +82,7 @@ TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
     OrientPhoto(reduced, "90", work);
     EXPECT_EQ(reduced.width(), 1501);
     EXPECT_EQ(reduced.height(), 2001);
-    EXPECT_EQ(reduced.pixels().width(), 376);
+    EXPECT_EQ(reduced.pixels().width(), 751);
     ScaleToFit(reduced, fromReduced, 352, 240);
     EXPECT_EQ(fromReduced.width(), FitSize(1501, 2001, 352, 240).width);
     EXPECT_EQ(fromReduced.height(), 240);
@@ -95,7 +97,7 @@ TEST(ReducedJpeg, OnlyJpegIsReducedAndProgressiveWorks)
     LoadPhoto(photo, png, FitTarget{40, 30});
     EXPECT_FALSE(photo.reduced());
 
-    LoadPhoto(photo, DataFile("progressive.jpg"), FitTarget{8, 6}); // 64 x 48: an eighth
+    LoadPhoto(photo, DataFile("progressive.jpg"), FitTarget{4, 3}); // 64 x 48: an eighth
     EXPECT_EQ(photo.width(), 64);
     EXPECT_EQ(photo.pixels().width(), 8);
     EXPECT_EQ(photo.pixels().height(), 6);
