@@ -358,7 +358,7 @@ qint64 longestGap(const std::function<bool()>& until)
         last = clock.elapsed();
     });
     tick.start();
-    QTest::qWaitFor(until, 60000);
+    static_cast<void>(QTest::qWaitFor(until, 60000)); // the caller checks what it waited for
     return std::max(longest, clock.elapsed() - last);
 }
 
