@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTreeView>
@@ -55,15 +58,35 @@ void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
+// The file list's dates in the program's locale (Chinese): Qt's file model writes them in
+// the system's, which on a desktop set to another language gives English month names.
+class LocalDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kDateColumn = 3;
+};
+
 // Roomier than Qt's default, and in the detail view with columns wide enough for a long
 // name, a size, a type and a date with its time.
 void sizeFileDialog(QFileDialog& dialog)
 {
     dialog.resize(760, 480);
     dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new LocalDates(&dialog));
     if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = view->header();
-        const int widths[] = {280, 80, 90, 140}; // name, size, type, date
+        const int widths[] = {270, 80, 110, 130}; // name, size, type, date
         for (int column = 0; column < 4; ++column)
             header->resizeSection(column, widths[column]);
         header->setStretchLastSection(true);

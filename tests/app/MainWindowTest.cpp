@@ -16,10 +16,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,6 +31,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -98,6 +102,7 @@ private slots:
     void helpShowsInItsOwnWindowWithoutAHandler();
     void aboutBoxIsCentredOnTheWindowFromTheFirstTime();
     void messageBoxesAreWideEnoughForTheirTitle();
+    void fileDialogShowsChineseDatesInWholeColumns();
     void errorEscapingAnEventHandlerIsReported();
 };
 
@@ -967,6 +972,33 @@ void MainWindowTest::messageBoxesAreWideEnoughForTheirTitle()
     QVERIFY(width([&] { dialogs.askYesNoCancel(QStringLiteral("?")); }) >= least);
     // A long title asks for more room than a short one.
     QVERIFY(app::MessageBoxMinimumWidth(QString(60, QChar('W')), owner.font()) > least);
+}
+
+void MainWindowTest::fileDialogShowsChineseDatesInWholeColumns()
+{
+    Files files;
+    const QString photo = files.photo("dated.png", 4, 4);
+    QWidget owner;
+    app::QtDialogs dialogs(&owner);
+    QString date;
+    int dateColumnWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        date = row.siblingAtColumn(3).data().toString();
+        dateColumnWidth = view->columnWidth(3);
+        dialog->reject();
+    });
+    dialogs.openFile({QStringLiteral("t"), {}, files.path(""), {}});
+    const QString expected = QLocale(QLocale::Chinese, QLocale::China)
+                                 .toString(QFileInfo(photo).lastModified(), QLocale::ShortFormat);
+    QCOMPARE(date, expected);
+    QVERIFY2(dateColumnWidth >= QFontMetrics(owner.font()).horizontalAdvance(date),
+             qPrintable(QString::number(dateColumnWidth)));
 }
 
 void MainWindowTest::errorEscapingAnEventHandlerIsReported()
