@@ -75,7 +75,7 @@ void check(const Folder& folder, const Case& c)
     }
 }
 
-TEST(CommandLine, EveryCommandAndTheProgramAnswerHelpAndVersion)
+TEST(CliConventions, EveryCommandAndTheProgramAnswerHelpAndVersion)
 {
     const Folder folder;
     const Case cases[] = {
@@ -100,7 +100,7 @@ TEST(CommandLine, EveryCommandAndTheProgramAnswerHelpAndVersion)
     EXPECT_EQ(folder.run({"--version"}).out, "veltrano-cli " VELTRANO_VERSION "\n");
 }
 
-TEST(CommandLine, OptionsValuesAndPlainArguments)
+TEST(CliConventions, OptionsValuesAndPlainArguments)
 {
     const Folder folder;
     const Case cases[] = {
@@ -130,7 +130,7 @@ TEST(CommandLine, OptionsValuesAndPlainArguments)
         check(folder, c);
 }
 
-TEST(CommandLine, UsageErrorsExitTwoAndFailuresOne)
+TEST(CliConventions, UsageErrorsExitTwoAndFailuresOne)
 {
     const Folder folder;
     const Case cases[] = {
@@ -157,7 +157,7 @@ TEST(CommandLine, UsageErrorsExitTwoAndFailuresOne)
         check(folder, c);
 }
 
-TEST(CommandLine, AnExistingOutputIsOverwrittenOnlyWhenAllowed)
+TEST(CliConventions, AnExistingOutputIsOverwrittenOnlyWhenAllowed)
 {
     const Folder folder;
     const std::string gif = "GIF89a"; // any bytes that are not the earlier file's
@@ -237,7 +237,7 @@ std::pair<int, std::string> runAnswering(const std::vector<std::string>& args,
     return {rc == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
 }
 
-TEST(CommandLine, OnATerminalTheUserIsAskedBeforeAFileIsOverwritten)
+TEST(CliConventions, OnATerminalTheUserIsAskedBeforeAFileIsOverwritten)
 {
     const Folder folder;
     const struct {
@@ -267,7 +267,7 @@ TEST(CommandLine, OnATerminalTheUserIsAskedBeforeAFileIsOverwritten)
     EXPECT_EQ(ReadAll(folder.dir.file("old.png")), "earlier picture");
 }
 
-TEST(CommandLine, QuietLeavesOnlyResultsAndErrors)
+TEST(CliConventions, QuietLeavesOnlyResultsAndErrors)
 {
     const Folder folder;
     const Case cases[] = {
@@ -282,7 +282,7 @@ TEST(CommandLine, QuietLeavesOnlyResultsAndErrors)
         check(folder, c);
 }
 
-TEST(CommandLine, ProgressAsJsonLinesCountsEveryFrame)
+TEST(CliConventions, ProgressAsJsonLinesCountsEveryFrame)
 {
     const Folder folder;
     const CliResult r = folder.run({"convert", "--photo", "p.png", "p.png", "--seconds", "1",
