@@ -6,7 +6,9 @@
 #include "Icons.h"
 
 #include <QFrame>
+
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -23,8 +25,8 @@ QPoint at(int x, int y)
 
 TAboutForm::TAboutForm(Dialogs& dialogs, QWidget* parent, QString programFolder)
     : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
     , dialogs_(dialogs)
     , programFolder_(programFolder.isEmpty() ? ProgramFolder() : std::move(programFolder))
     , lblVersion(new QLabel(this))
@@ -71,6 +73,7 @@ QLabel* TAboutForm::addLink(const char* name, const char* caption, const QUrl& u
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     link->setCursor(Qt::PointingHandCursor);
     link->setGeometry(QRect(at(x, y), QSize(28, 18)));
+    links_.push_back(link);
     connect(link, &QLabel::linkActivated, this, [this](const QString& address) {
         RunGuarded([&] { dialogs_.openUrl(QUrl(address)); });
     });
@@ -94,11 +97,28 @@ void TAboutForm::addLine(int y)
 void TAboutForm::showEvent(QShowEvent* event)
 {
     lblVersion->setText(VersionText(programFolder_));
+    centreOnParent();
     QDialog::showEvent(event);
+}
+
+void TAboutForm::centreOnParent()
+{
+    // Placed by its inner area, which is known before the window manager has framed the box
+    // for the first time: the frame's size is not, so placing the frame would put the first
+    // showing off-centre.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QPoint centre = owner->geometry().center();
+        setGeometry(QRect(centre - QPoint(width() / 2, height() / 2), size()));
+    }
 }
 
 void TAboutForm::mousePressEvent(QMouseEvent* event)
 {
+    // A press on a link is the link's (it opens on release), which a link label leaves to
+    // its parent: it must not close the box under it.
+    QWidget* under = childAt(event->position().toPoint());
+    if (std::find(links_.begin(), links_.end(), under) != links_.end())
+        return;
     if (event->button() == Qt::LeftButton) {
         accept();
         return;

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <vector>
+
 namespace app {
 
 class Dialogs;
@@ -27,10 +29,13 @@ protected:
 private:
     QLabel* addLink(const char* name, const char* caption, const QUrl& url, int x, int y);
     void addLine(int y);
+    // Centres the box on the main window.
+    void centreOnParent();
 
     Dialogs& dialogs_;
     QString programFolder_;
     QLabel* lblVersion;
+    std::vector<QLabel*> links_;
 };
 
 } // namespace app

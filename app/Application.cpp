@@ -1,9 +1,11 @@
 #include "Application.h"
 
+#include "CommandLine.h"
 #include "ErrorReport.h"
 #include "Icons.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -27,6 +29,9 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Veltrano"));
+    setApplicationVersion(ProgramVersion());
+    // Dates, times and numbers in the Chinese forms, as in the file dialogs' columns.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     setWindowIcon(AppIcon());
     ApplyInterfaceLook(*this);
 

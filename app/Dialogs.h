@@ -42,9 +42,9 @@ public:
     // The general error report: the error's own text.
     virtual void showError(const QString& text) = 0;
 
-    // Opens a file or an address with the desktop's default handler; whether that worked is
-    // not examined.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Opens a file or an address with the desktop's default handler; false when no handler
+    // took it (none is installed, or it failed to start).
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 } // namespace app

@@ -41,11 +41,10 @@ QString HelpFilePath(const QString& programFolder)
     return beside;
 }
 
-void OpenHelp(Dialogs& dialogs, const QString& programFolder)
+bool OpenHelp(Dialogs& dialogs, const QString& programFolder)
 {
     const QString path = HelpFilePath(programFolder);
-    if (QFileInfo(path).isFile())
-        dialogs.openUrl(QUrl::fromLocalFile(path));
+    return QFileInfo(path).isFile() && dialogs.openUrl(QUrl::fromLocalFile(path));
 }
 
 QString VersionText(const QString& programFolder)

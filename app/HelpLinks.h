@@ -22,7 +22,8 @@ QString ProgramFolder();
 QString HelpFilePath(const QString& programFolder);
 
 // Opens the help file with the desktop's default handler; nothing happens when it is missing.
-void OpenHelp(Dialogs& dialogs, const QString& programFolder);
+// Whether a handler took it (false as well when the file is missing).
+bool OpenHelp(Dialogs& dialogs, const QString& programFolder);
 
 // The version text of the About box: key "version" of section "software" in "init.ini" in
 // the program's folder, read anew at every call; "Veltrano 1.0" when the file or the key is

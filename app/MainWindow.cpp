@@ -5,6 +5,7 @@
 #include "DiscImageCommand.h"
 #include "ErrorReport.h"
 #include "HelpLinks.h"
+#include "HelpWindow.h"
 #include "Icons.h"
 #include "MusicPage.h"
 #include "OutputFileGroup.h"
@@ -41,7 +42,8 @@ constexpr QSize kPanelSize(693, 503);
 TMainForm::TMainForm(MainFormServices services)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
     , dialogs_(services.dialogs ? std::move(services.dialogs) : std::make_unique<QtDialogs>(this))
     , programFolder_(services.programFolder.isEmpty() ? ProgramFolder() : services.programFolder)
     , slideshow_{{}, {}, document::OutputSettings::Defaults()}
@@ -256,7 +258,16 @@ void TMainForm::M_NewProjectClick()
 
 void TMainForm::M_OpenClick()
 {
-    const std::vector<std::string> problems = project_->Open();
+    showOpenedProject(project_->Open());
+}
+
+void TMainForm::OpenProjectFile(const QString& path)
+{
+    RunGuarded([&] { showOpenedProject(project_->OpenFile(path)); });
+}
+
+void TMainForm::showOpenedProject(const std::vector<std::string>& problems)
+{
     gbOutputFormat->showSettings();
     gbOutputFile->showPath();
     showSwitches();
@@ -275,7 +286,7 @@ void TMainForm::M_SaveClick()
 
 void TMainForm::M_HelpClick()
 {
-    OpenHelp(*dialogs_, programFolder_);
+    ShowHelp(*dialogs_, programFolder_, this);
 }
 
 void TMainForm::M_WebSiteClick()

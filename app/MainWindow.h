@@ -18,6 +18,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace audio {
 class PlayerLibrary;
@@ -67,6 +69,9 @@ public:
     void btnStopConvertClick();
     void M_NewProjectClick();
     void M_OpenClick();
+    // Opens the project file as 打开... does after its dialog; a file that cannot be opened
+    // is reported in the same message and the window stays as it was.
+    void OpenProjectFile(const QString& path);
     void M_SaveClick();
     void M_ExitClick() { close(); }
     // 制作光盘映像...: an image of the last run's file, or before any run of the file named
@@ -96,6 +101,8 @@ private:
     void connectSwitches();
     // The 操作 menu's check items show the slideshow's switches (after start-up or an open).
     void showSwitches();
+    // The output boxes and switches after an open, and a warning of what it could not take.
+    void showOpenedProject(const std::vector<std::string>& problems);
 
     std::unique_ptr<Dialogs> dialogs_;
     QString programFolder_;

@@ -49,6 +49,8 @@ MusicPage::MusicPage(Dialogs& dialogs, document::MusicList& music, audio::Player
 
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setListModel(model_);
+    // Long paths lose their middle, so that every row still shows its file's name.
+    ListView2->setTextElideMode(Qt::ElideMiddle);
     layout->addWidget(ListView2, 1);
     layout->addSpacing(2);
     layout->addWidget(player_, 0, Qt::AlignLeft);

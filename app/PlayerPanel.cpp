@@ -45,6 +45,12 @@ PlayerPanel::PlayerPanel(audio::PlayerLibrary& library, LevelsView::DrawLevels d
     Panel14->setAlignment(Qt::AlignCenter);
     Panel14->setGeometry(kBevel, kFrameHeight - kBevel - kStripHeight, kFrameWidth - 2 * kBevel,
                          kStripHeight);
+    // The strip stays readable while the page is disabled (during a conversion): the
+    // disabled grey would barely show on the silver frame.
+    QPalette strip = Panel14->palette();
+    strip.setColor(QPalette::Disabled, QPalette::WindowText,
+                   strip.color(QPalette::Active, QPalette::WindowText));
+    Panel14->setPalette(strip);
 
     const int x = kFrameWidth + 6;
     auto* play = addButton("btnPlay", QStyle::SP_MediaPlay, "播放声音", x);

@@ -49,6 +49,7 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     setObjectName(QStringLiteral("Panel3"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBevel);
+    pool_.setMaxThreadCount(1);
 
     // Qt paints every widget off-screen first, so the stages of a show do not flicker.
     const QString hint = QString::fromUtf8("双击此处显示下一文档");
@@ -65,26 +66,76 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     connect(chkPreview, &QCheckBox::clicked, this, Guarded([this] { chkPreviewClick(); }));
 }
 
+PreviewPanel::~PreviewPanel()
+{
+    supersede();
+    pool_.waitForDone();
+}
+
+void PreviewPanel::supersede()
+{
+    ++generation_;
+    pool_.clear(); // loads not started yet are dropped
+    if (loading_) {
+        loading_ = false;
+        emit loadFinished();
+    }
+}
+
 void PreviewPanel::PreviewSelectedPhoto(document::PhotoList& photos)
 {
     if (!chkPreview->isChecked())
         return;
+    supersede();
     const std::optional<size_t> selected = photos.Selected();
     if (!selected) {
         PhotoShow->Clear();
         return;
     }
-    const std::string path = photos[*selected].Path;
-    const std::string rotation = photos[*selected].RotationText;
+    Request request{generation_, &photos, *selected, photos[*selected].Path,
+                    photos[*selected].RotationText};
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (!std::filesystem::exists(request.path, error))
         return;
+    startLoad(std::move(request));
+}
 
-    imaging::LoadPhoto(Image1, path);
-    if (!rotation.empty()) {
-        imaging::Bitmap work;
-        imaging::OrientPhoto(Image1, rotation, work);
-    }
+void PreviewPanel::startLoad(Request request)
+{
+    loading_ = true;
+    const imaging::FitTarget target
+        = imaging::FitTargetFor(PhotoShow->width(), PhotoShow->height(), request.rotation);
+    pool_.start([this, request = std::move(request), target, loader = loader_]() {
+        Loaded loaded;
+        try {
+            loaded.photo
+                = loader ? loader(request.path, target) : imaging::ReadPhoto(request.path, target);
+            if (!request.rotation.empty()) {
+                imaging::Bitmap work;
+                imaging::OrientPhoto(loaded.photo, request.rotation, work);
+            }
+        } catch (...) {
+            loaded.error = std::current_exception();
+        }
+        // Delivered on the window's thread; the destructor waits for this worker, and
+        // events still queued for the panel go with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, loaded = std::move(loaded)]() mutable {
+                if (request.generation == generation_)
+                    RunGuarded([&] { showLoaded(request, std::move(loaded)); });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewPanel::showLoaded(const Request& request, Loaded loaded)
+{
+    loading_ = false;
+    emit loadFinished();
+    if (loaded.error)
+        std::rethrow_exception(loaded.error);
+    Image1 = std::move(loaded.photo);
 
     TPhotoShow::Settings& settings = PhotoShow->settings();
     settings.Stretch = true;
@@ -98,8 +149,12 @@ void PreviewPanel::PreviewSelectedPhoto(document::PhotoList& photos)
     settings.Threaded = false;
     PhotoShow->Assign(ShowPicture(Image1));
 
-    photos.SetDimensionsText(*selected, DimensionsTextOf(Image1));
-    emit dimensionsWritten(*selected);
+    // The list may have changed while the photo loaded: the size goes to its entry only.
+    document::PhotoList& photos = *request.photos;
+    if (request.row < photos.Count() && photos[request.row].Path == request.path) {
+        photos.SetDimensionsText(request.row, DimensionsTextOf(Image1));
+        emit dimensionsWritten(request.row);
+    }
 
     if (!PhotoShow->Busy() && !PhotoShow->Empty())
         PhotoShow->Execute();
@@ -107,12 +162,15 @@ void PreviewPanel::PreviewSelectedPhoto(document::PhotoList& photos)
 
 void PreviewPanel::chkPreviewClick()
 {
+    supersede();
     Image2->ClearPicture();
     PhotoShow->Clear();
 }
 
 void PreviewPanel::ShowConversionPreview(bool converting)
 {
+    if (converting)
+        supersede();
     Image2->setVisible(converting);
     PhotoShow->setVisible(!converting);
 }

@@ -1,5 +1,9 @@
 #include "ProjectCommands.h"
 
+#include "base/FileError.h"
+
+#include <QFileInfo>
+
 #include "Dialogs.h"
 #include "Text.h"
 
@@ -30,8 +34,15 @@ void ProjectCommands::NewProject()
 
 std::vector<std::string> ProjectCommands::Open()
 {
-    const QString chosen
-        = dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}});
+    return OpenFile(
+        dialogs_.openFile({QString::fromUtf8("打开工程文件"), projectFilters(), {}, {}}));
+}
+
+std::vector<std::string> ProjectCommands::OpenFile(const QString& chosen)
+{
+    // The dialog offers only files that are there; a name from the command line may not be.
+    if (!chosen.isEmpty() && !QFileInfo::exists(chosen))
+        throw base::FileError(base::FileError::Kind::Missing, LocalPath(chosen), "文件不存在");
     std::vector<std::string> problems;
     editLists_([&] {
         if (!chosen.isEmpty()) {

@@ -26,6 +26,9 @@ public:
     // Fills the lists, and the output settings the file holds, from the chosen file; what
     // it says of values it could not take (empty when it took all, or nothing was opened).
     std::vector<std::string> Open();
+    // The same for a file named without the dialog (the program's command line); an empty
+    // name opens nothing.
+    std::vector<std::string> OpenFile(const QString& path);
     // Returns whether a file was written (false when the dialog was cancelled).
     bool Save();
 

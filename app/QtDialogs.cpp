@@ -6,7 +6,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -27,17 +37,60 @@ void captionButtons(QMessageBox& box)
     }
 }
 
+// Qt sizes a message box to its text alone, so that a short message ("成功完成！") gives a
+// box too narrow for its own title bar. A spacer across the box's grid keeps it at least
+// as wide as the title, the buttons the window manager draws beside it, and a margin.
+void keepTitleVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle(), box.font()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void message(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, QString::fromUtf8(kTitle), text, QMessageBox::Ok, owner);
     captionButtons(box);
+    keepTitleVisible(box);
     box.exec();
 }
 
-// Roomier than Qt's default, so that the columns of names, sizes and dates show whole.
+// The file list's dates in the program's locale (Chinese): Qt's file model writes them in
+// the system's, which on a desktop set to another language gives English month names.
+class LocalDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kDateColumn = 3;
+};
+
+// Roomier than Qt's default, and in the detail view with columns wide enough for a long
+// name, a size, a type and a date with its time.
 void sizeFileDialog(QFileDialog& dialog)
 {
     dialog.resize(760, 480);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setProxyModel(new LocalDates(&dialog));
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        const int widths[] = {270, 80, 110, 130}; // name, size, type, date
+        for (int column = 0; column < 4; ++column)
+            header->resizeSection(column, widths[column]);
+        header->setStretchLastSection(true);
+    }
 }
 
 QString nearestExistingFolder(QString folder)
@@ -52,6 +105,14 @@ QString nearestExistingFolder(QString folder)
 }
 
 } // namespace
+
+int MessageBoxMinimumWidth(const QString& title, const QFont& font)
+{
+    // Three title bar buttons of about 24 pixels, the window's icon, and margins.
+    constexpr int kTitleBarExtras = 140;
+    return std::max(kMinimumMessageWidth,
+                    QFontMetrics(font).horizontalAdvance(title) * 3 / 2 + kTitleBarExtras);
+}
 
 QtDialogs::QtDialogs(QWidget* owner)
     : owner_(owner)
@@ -131,6 +192,7 @@ Answer QtDialogs::askYesNoCancel(const QString& text)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner_);
     box.setDefaultButton(QMessageBox::Yes);
     captionButtons(box);
+    keepTitleVisible(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -158,6 +220,7 @@ bool QtDialogs::informWithChoice(const QString& text, const QString& choice)
     auto* check = new QCheckBox(choice, &box); // owned by the box
     check->setObjectName(QStringLiteral("chkChoice"));
     box.setCheckBox(check);
+    keepTitleVisible(box);
     box.exec();
     return check->isChecked();
 }
@@ -167,9 +230,9 @@ void QtDialogs::showError(const QString& text)
     message(owner_, QMessageBox::Critical, text);
 }
 
-void QtDialogs::openUrl(const QUrl& url)
+bool QtDialogs::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace app

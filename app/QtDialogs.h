@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ struct FileDialogStart {
 };
 FileDialogStart StartOfFileDialog(const FileDialogRequest& request, const QString& lastFolder);
 
+// The least width of the program's message boxes: their title shows whole in the title bar
+// beside the window manager's buttons, however short the message.
+constexpr int kMinimumMessageWidth = 260;
+int MessageBoxMinimumWidth(const QString& title, const QFont& font);
+
 // The dialogs of the running program: Qt's file dialogs, message boxes with Chinese button
 // captions, and the desktop's default handlers.
 class QtDialogs : public Dialogs {
@@ -31,7 +37,7 @@ public:
     void inform(const QString& text) override;
     bool informWithChoice(const QString& text, const QString& choice) override;
     void showError(const QString& text) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
 private:
     void remember(const QString& chosenFile);

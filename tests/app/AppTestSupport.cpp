@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "app/PreviewPanel.h"
+
 #include "support/ToneFile.h"
 
 #include "app/ListView.h"
@@ -105,9 +107,10 @@ void FakeDialogs::showError(const QString& text)
         onMessage();
 }
 
-void FakeDialogs::openUrl(const QUrl& url)
+bool FakeDialogs::openUrl(const QUrl& url)
 {
     openedUrls.push_back(url);
+    return desktopOpensUrls;
 }
 
 QString FakeDialogs::shown() const
@@ -190,6 +193,14 @@ void Window::click(const char* name) const
     const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     const QPoint at = indicator ? QPoint(8, button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    waitForPreview();
+}
+
+void Window::waitForPreview() const
+{
+    const app::PreviewPanel& preview = form->preview();
+    if (!QTest::qWaitFor([&] { return !preview.Loading(); }, 20000))
+        QTest::qFail("the photo preview's load did not end", __FILE__, __LINE__);
 }
 
 void Window::addPhotos(const QStringList& paths) const
@@ -215,6 +226,7 @@ void Window::clickRow(const char* listName, int row) const
         point = QPoint(10, view->viewport()->height() - 5);
     }
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    waitForPreview();
 }
 
 QString Window::text(const char* name) const

@@ -38,7 +38,8 @@ public:
     QStringList messages; // with the messages that offer a check box
     QStringList choices; // the check boxes offered, in order
     QStringList errors;
-    std::vector<QUrl> openedUrls;
+    std::vector<QUrl> openedUrls; // every address handed to the desktop
+    bool desktopOpensUrls = true; // false: as on a desktop without a handler
     // Runs when a message or an error is shown (to look at the window at that moment).
     std::function<void()> onMessage;
 
@@ -50,7 +51,7 @@ public:
     void inform(const QString& text) override;
     bool informWithChoice(const QString& text, const QString& choice) override;
     void showError(const QString& text) override;
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
 
     // Everything shown to the user so far, for failure messages.
     QString shown() const;
@@ -96,6 +97,9 @@ struct Window {
     void addMusic(const QStringList& paths) const;
     // Selects a row of a list view (-1: clicks beside the rows) and clicks it.
     void clickRow(const char* listName, int row) const;
+    // Lets the event loop run until the photo preview's load has ended (it runs on a worker
+    // thread); click and clickRow wait so, as a user waits to see the photo.
+    void waitForPreview() const;
     // The text of a label, line edit or button.
     QString text(const char* name) const;
     // The texts of one row of a list view, column by column.

@@ -66,7 +66,7 @@ void HelpLinksTest::helpPageIsFoundBesideOrInstalled()
     QCOMPARE(app::HelpFilePath(programFolder), root.filePath(expected));
 
     FakeDialogs dialogs;
-    app::OpenHelp(dialogs, programFolder);
+    QCOMPARE(app::OpenHelp(dialogs, programFolder), opened);
     const std::vector<QUrl> expectedUrls = opened
         ? std::vector<QUrl>{QUrl::fromLocalFile(root.filePath(expected))}
         : std::vector<QUrl>{};

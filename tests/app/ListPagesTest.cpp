@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
@@ -64,6 +65,7 @@ private slots:
     void init() { imaging::ListSortAscending = false; }
 
     void addPhotosSkipsDuplicatesAndOtherTypes();
+    void longMusicPathsShowTheirFileNames();
     void cancelledAddRewritesTheCountLine();
     void rotateButtons_data();
     void rotateButtons();
@@ -360,4 +362,27 @@ void ListPagesTest::addTurnsPhotosByTheirExifOrientation()
 }
 
 VELTRANO_APP_TEST_MAIN(ListPagesTest)
+void ListPagesTest::longMusicPathsShowTheirFileNames()
+{
+    Files files;
+    const QString folder = QStringLiteral("a_rather_long_folder_name_for_the_music/and_deeper/");
+    QVERIFY(QDir().mkpath(files.path(folder)));
+    Window w;
+    w.addMusic(
+        {files.tone(folder + "tune_one.wav", 0.2), files.tone(folder + "tune_two.wav", 0.2)});
+    auto* view = w.find<app::ListView>("ListView2");
+    QCOMPARE(view->columnWidth(0), 200);
+    // The two rows differ only at the end of their paths: the end must show, so the right
+    // part of the name column looks different in the two rows.
+    const QImage image = view->viewport()->grab().toImage();
+    const auto rightPart = [&](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        return image.copy(QRect(cell.left() + 120, cell.top(), 70, cell.height()));
+    };
+    QVERIFY(rightPart(0) != rightPart(1));
+    const QString shown
+        = view->fontMetrics().elidedText(w.row("ListView2", 0).at(0), view->textElideMode(), 180);
+    QVERIFY2(shown.endsWith(QStringLiteral("tune_one.wav")), qPrintable(shown));
+}
+
 #include "ListPagesTest.moc"

@@ -5,6 +5,8 @@
 
 #include "app/ErrorReport.h"
 #include "app/HelpLinks.h"
+#include "app/HelpWindow.h"
+#include "app/ProjectCommands.h"
 #include "app/QtDialogs.h"
 #include "convert/OutputProfile.h"
 
@@ -12,16 +14,24 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -80,6 +90,7 @@ private slots:
     void settingsFollowEveryChangeOfTheShownSeconds();
     void projectSaveNewAndReopen();
     void projectOpenFailuresKeepTheLists();
+    void projectNamedAtStartOpensAsFromTheMenu();
     void projectRestoresTheOutputSettings();
     void projectWithBadOrNoSettingsKeepsTheControls_data();
     void projectWithBadOrNoSettingsKeepsTheControls();
@@ -88,6 +99,10 @@ private slots:
     void aboutBoxReadsVersionFileEachTime();
     void aboutBoxLinks();
     void helpAndLinks();
+    void helpShowsInItsOwnWindowWithoutAHandler();
+    void aboutBoxIsCentredOnTheWindowFromTheFirstTime();
+    void messageBoxesAreWideEnoughForTheirTitle();
+    void fileDialogShowsChineseDatesInWholeColumns();
     void errorEscapingAnEventHandlerIsReported();
 };
 
@@ -101,6 +116,7 @@ void MainWindowTest::windowIsFixedWithoutMaximise()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void MainWindowTest::regionsSitWhereTheLayoutPutsThem()
@@ -538,6 +554,39 @@ void MainWindowTest::projectSaveNewAndReopen()
     QVERIFY(w.dialogs->errors.isEmpty());
 }
 
+void MainWindowTest::projectNamedAtStartOpensAsFromTheMenu()
+{
+    Files files;
+    const QString photo = files.photo("named.png", 20, 10);
+    QString project;
+    {
+        Window first;
+        first.addPhotos({photo});
+        first.dialogs->saveFileAnswers = {files.path("start.vlt")};
+        first.action("M_Save")->trigger();
+        project = files.path("start.vlt");
+        QVERIFY(QFile::exists(project));
+    }
+    Window w;
+    w.form->OpenProjectFile(project);
+    QCOMPARE(w.row("ListView1", 0).at(0), photo);
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("1个文件"));
+    QVERIFY(w.dialogs->fileRequests.empty()); // no dialog
+    QCOMPARE(w.form->project().ProjectPath(), project.toStdString());
+
+    // A missing file and a damaged one: the open's own message, and the lists stay.
+    QDir(files.path("")).mkdir("folder.vlt");
+    for (const QString& bad : {files.path("gone.vlt"), files.path("folder.vlt")}) {
+        const qsizetype before = w.dialogs->errors.size();
+        w.form->OpenProjectFile(bad);
+        QCOMPARE(w.dialogs->errors.size(), before + 1);
+        QVERIFY2(w.dialogs->errors.back().contains(QFileInfo(bad).fileName()),
+                 qPrintable(w.dialogs->shown()));
+        QCOMPARE(w.row("ListView1", 0).at(0), photo);
+        QVERIFY(w.form->isVisible());
+    }
+}
+
 void MainWindowTest::projectOpenFailuresKeepTheLists()
 {
     Files files;
@@ -788,7 +837,12 @@ void MainWindowTest::aboutBoxLinks()
                          auto* link = box->findChild<QLabel*>(name);
                          QVERIFY(link);
                          QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-                         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(6, link->height() / 2));
+                         // The press must leave the box open: the link opens on the release.
+                         const QPoint on(6, link->height() / 2);
+                         QTest::mousePress(link, Qt::LeftButton, {}, on);
+                         QVERIFY2(box->isVisible(), name);
+                         QTest::mouseRelease(link, Qt::LeftButton, {}, on);
+                         QVERIFY2(box->isVisible(), name);
                      }
                  });
     QCOMPARE(w.dialogs->openedUrls.size(), size_t(2));
@@ -820,6 +874,131 @@ void MainWindowTest::helpAndLinks()
         = {QUrl::fromLocalFile(help), QUrl::fromLocalFile(help), QUrl::fromLocalFile(help),
            app::WebSiteUrl(), app::SupportMailUrl()};
     QCOMPARE(w.dialogs->openedUrls, expected);
+}
+
+void MainWindowTest::helpShowsInItsOwnWindowWithoutAHandler()
+{
+    Window w;
+    w.dialogs->desktopOpensUrls = false; // no web browser, no opener
+    QDir(w.programFolder.path()).mkdir("Help");
+    writeFile(w.programFolder.filePath("Help/index.html"),
+              "<html><body><h1>Start</h1><a href=\"second.html\">next</a> "
+              "<a href=\"https://veltrano.example/faq\">faq</a></body></html>");
+    writeFile(w.programFolder.filePath("Help/second.html"),
+              "<html><body><h1>Second page</h1></body></html>");
+    w.action("M_Help")->trigger();
+    auto* help = w.form->findChild<app::HelpWindow*>("HelpWindow");
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QString::fromUtf8("程序帮助"));
+    QTextBrowser& browser = help->browser();
+    QVERIFY(browser.toPlainText().contains("Start"));
+    QCOMPARE(w.dialogs->openedUrls.size(), size_t(1)); // the desktop was asked first
+
+    // The links, reached with the keyboard: the first goes to the help's second page inside
+    // the window, the second (a web address) to the desktop.
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    QTest::keyClick(&browser, Qt::Key_Return);
+    QVERIFY2(browser.toPlainText().contains("Second page"), qPrintable(browser.toPlainText()));
+    browser.backward();
+    QVERIFY(browser.toPlainText().contains("Start"));
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    QTest::keyClick(&browser, Qt::Key_Return);
+    QCOMPARE(w.dialogs->openedUrls.back(), QUrl("https://veltrano.example/faq"));
+    QVERIFY(browser.toPlainText().contains("Start"));
+
+    // F1 again: the same window, not a second one.
+    help->close();
+    w.click("btnHelp");
+    QCOMPARE(w.form->findChildren<app::HelpWindow*>().size(), 1);
+    QVERIFY(help->isVisible());
+
+    // Where the desktop opens the page, no window of its own appears.
+    Window other;
+    QDir(other.programFolder.path()).mkdir("Help");
+    writeFile(other.programFolder.filePath("Help/index.html"), "<html></html>");
+    other.action("M_Help")->trigger();
+    QVERIFY(!other.form->findChild<app::HelpWindow*>("HelpWindow"));
+    QCOMPARE(other.dialogs->openedUrls.size(), size_t(1));
+}
+
+void MainWindowTest::aboutBoxIsCentredOnTheWindowFromTheFirstTime()
+{
+    Window w;
+    w.form->move(40, 30);
+    QList<QPoint> centres;
+    for (int time = 0; time < 2; ++time) {
+        withModalBox([&] { w.action("M_About")->trigger(); },
+                     [&](QWidget* box) { centres.push_back(box->geometry().center()); });
+    }
+    const QPoint windowCentre = w.form->geometry().center();
+    for (const QPoint& centre : centres)
+        QVERIFY2((centre - windowCentre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(windowCentre.x())
+                                .arg(windowCentre.y())));
+    const Qt::WindowFlags flags = w.about->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void MainWindowTest::messageBoxesAreWideEnoughForTheirTitle()
+{
+    QWidget owner;
+    app::QtDialogs dialogs(&owner);
+    const auto width = [](const std::function<void()>& open) {
+        int shown = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->width();
+            if (auto* check = box->findChild<QCheckBox*>("chkChoice"))
+                QVERIFY(check->isVisible());
+            box->accept();
+        });
+        open();
+        return shown;
+    };
+    const int least = app::MessageBoxMinimumWidth(QStringLiteral("Veltrano"), owner.font());
+    QVERIFY(least >= app::kMinimumMessageWidth);
+    const QString shortText = QString::fromUtf8("成功完成！");
+    QVERIFY(width([&] { dialogs.inform(shortText); }) >= least);
+    QVERIFY(width([&] { dialogs.informWithChoice(shortText, QString::fromUtf8("制作光盘映像")); })
+            >= least);
+    QVERIFY(width([&] { dialogs.warn(QStringLiteral("x")); }) >= least);
+    QVERIFY(width([&] { dialogs.askYesNoCancel(QStringLiteral("?")); }) >= least);
+    // A long title asks for more room than a short one.
+    QVERIFY(app::MessageBoxMinimumWidth(QString(60, QChar('W')), owner.font()) > least);
+}
+
+void MainWindowTest::fileDialogShowsChineseDatesInWholeColumns()
+{
+    Files files;
+    const QString photo = files.photo("dated.png", 4, 4);
+    QWidget owner;
+    app::QtDialogs dialogs(&owner);
+    QString date;
+    int dateColumnWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        date = row.siblingAtColumn(3).data().toString();
+        dateColumnWidth = view->columnWidth(3);
+        dialog->reject();
+    });
+    dialogs.openFile({QStringLiteral("t"), {}, files.path(""), {}});
+    const QString expected = QLocale(QLocale::Chinese, QLocale::China)
+                                 .toString(QFileInfo(photo).lastModified(), QLocale::ShortFormat);
+    QCOMPARE(date, expected);
+    QVERIFY2(dateColumnWidth >= QFontMetrics(owner.font()).horizontalAdvance(date),
+             qPrintable(QString::number(dateColumnWidth)));
 }
 
 void MainWindowTest::errorEscapingAnEventHandlerIsReported()

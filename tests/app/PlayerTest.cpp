@@ -11,6 +11,8 @@
 #include "external/pvmp3/PvMp3.h"
 
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QSpinBox>
 
 using namespace app_tests;
@@ -37,6 +39,7 @@ private slots:
     void editingTheListLeavesPlaybackAlone();
     void levelsAreDrawnWhileMusicPlays();
     void realPlayerShowsTheSound();
+    void stripStaysReadableWhileThePageIsDisabled();
 };
 
 void PlayerTest::auditionFollowsTheButtons()
@@ -172,4 +175,32 @@ void PlayerTest::realPlayerShowsTheSound()
 }
 
 VELTRANO_APP_TEST_MAIN(PlayerTest)
+void PlayerTest::stripStaysReadableWhileThePageIsDisabled()
+{
+    Files files;
+    Window w;
+    w.addMusic({files.tone("strip.wav", 1.0)});
+    w.clickRow("ListView2", 0);
+    auto* strip = w.find<QLabel>("Panel14");
+    QCOMPARE(strip->text(), QStringLiteral("strip.wav"));
+    // The darkest pixel of the strip: its text.
+    const auto darkest = [strip] {
+        const QImage image = strip->grab().toImage();
+        int least = 255 * 3;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                least = std::min(least, qRed(pixel) + qGreen(pixel) + qBlue(pixel));
+            }
+        return least;
+    };
+    const int enabled = darkest();
+    w.find<QWidget>("PageControl1")->setEnabled(false); // as during a conversion
+    QVERIFY(!strip->isEnabled());
+    const int disabled = darkest();
+    QVERIFY2(disabled < 3 * 96, qPrintable(QString::number(disabled)));
+    QVERIFY2(std::abs(disabled - enabled) < 3 * 24,
+             qPrintable(QStringLiteral("%1 against %2").arg(disabled).arg(enabled)));
+}
+
 #include "PlayerTest.moc"

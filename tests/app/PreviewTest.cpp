@@ -14,7 +14,11 @@
 #include "imaging/LoadPhoto.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 
 using namespace app_tests;
 
@@ -69,6 +73,8 @@ private slots:
     void clickDuringAShowKeepsTheShowGoing();
     void previewControlRefusesWhileBusy();
     void veryLargePhotoIsAnimatedFromAReducedCopy();
+    void photoLoadsOffTheWindowThreadAndTheWindowKeepsAnswering();
+    void newerClickSupersedesAnOlderLoad();
 };
 
 void PreviewTest::firstPreviewHasNoEffectThenEffectsFollow()
@@ -335,6 +341,112 @@ void PreviewTest::veryLargePhotoIsAnimatedFromAReducedCopy()
     // An average of the photo's pixels there, not a blank picture.
     QVERIFY(std::abs(int((reduced.pixel(100, 75) >> 16) & 0xFF) - 200) <= 2);
     QCOMPARE(app::DimensionsTextOf(photo), std::string("400 x 300 像素"));
+}
+
+namespace {
+
+// The longest pause between the ticks of a 5 ms timer while `until` is false, in ms.
+qint64 longestGap(const std::function<bool()>& until)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    static_cast<void>(QTest::qWaitFor(until, 60000)); // the caller checks what it waited for
+    return std::max(longest, clock.elapsed() - last);
+}
+
+} // namespace
+
+void PreviewTest::photoLoadsOffTheWindowThreadAndTheWindowKeepsAnswering()
+{
+    Files files;
+    const QString big = files.photo("big.jpg", 6000, 4000); // 24 megapixels
+    Window w;
+    app::PreviewPanel& preview = w.form->preview();
+    QThread* loadThread = nullptr;
+    imaging::FitTarget asked;
+    preview.setPhotoLoader([&](const std::string& path, imaging::FitTarget target) {
+        loadThread = QThread::currentThread();
+        asked = target;
+        return imaging::ReadPhoto(path, target);
+    });
+    w.addPhotos({big});
+    auto* view = w.find<app::ListView>("ListView1");
+    view->showSelectedRow(0);
+    w.form->photoPage().ListView1Click();
+    // The click has returned before the photo is there; the event loop brings it.
+    QVERIFY(preview.Loading());
+    QCOMPARE(w.row("ListView1", 0).at(1), QString());
+    bool shown = false;
+    QObject::connect(&preview.photoShow(), &app::TPhotoShow::stageShown, &preview,
+                     [&](int progress) { shown = shown || progress == 100; });
+    const qint64 gap = longestGap([&] { return shown; });
+    QVERIFY(shown);
+    QVERIFY(loadThread && loadThread != QThread::currentThread());
+    // Decoded for the area: a reduced picture, with the photo's own size in the list.
+    QCOMPARE(asked.width, preview.photoShow().width());
+    QCOMPARE(asked.height, preview.photoShow().height());
+    QVERIFY(preview.photoShow().ShownPicture().width() < 6000);
+    QCOMPARE(w.row("ListView1", 0).at(1), QString::fromUtf8("6000 x 4000 像素"));
+
+    // The same photo read and shown on the window's thread at full size, as a measure.
+    QElapsedTimer full;
+    full.start();
+    app::TPhotoShow show(nullptr);
+    show.Assign(app::ShowPicture(imaging::ReadPhoto(big.toStdString())));
+    const qint64 fullLoad = full.elapsed();
+    show.Execute();
+    qInfo("24 MP preview: longest event-loop gap %lld ms off the window's thread; reading it "
+          "on the window's thread blocks for %lld ms, its show at full size %lld ms in all",
+          gap, fullLoad, full.elapsed());
+}
+
+void PreviewTest::newerClickSupersedesAnOlderLoad()
+{
+    Files files;
+    const QString first = files.photo("first.png", 40, 30, 0x204080);
+    const QString second = files.photo("second.png", 30, 40, 0x802040);
+    Window w;
+    app::PreviewPanel& preview = w.form->preview();
+    QSemaphore release;
+    bool holdFirst = true;
+    preview.setPhotoLoader([&](const std::string& path, imaging::FitTarget target) {
+        if (holdFirst && QString::fromStdString(path) == first)
+            release.acquire(); // held until the second click has been made
+        return imaging::ReadPhoto(path, target);
+    });
+    w.addPhotos({first, second});
+    auto* view = w.find<app::ListView>("ListView1");
+    view->showSelectedRow(0);
+    w.form->photoPage().ListView1Click();
+    QVERIFY(preview.Loading());
+    view->showSelectedRow(1);
+    w.form->photoPage().ListView1Click();
+    release.release();
+    w.waitForPreview();
+    QTest::qWait(100); // the first load's late result, were it shown, would arrive now
+    QCOMPARE(preview.photoShow().ShownPicture(), pixelsOf(second));
+    QCOMPARE(w.row("ListView1", 0).at(1), QString()); // the superseded load wrote nothing
+    QCOMPARE(w.row("ListView1", 1).at(1), QString::fromUtf8("30 x 40 像素"));
+
+    // Clearing the box supersedes a load as well.
+    holdFirst = true;
+    view->showSelectedRow(0);
+    w.form->photoPage().ListView1Click();
+    QVERIFY(preview.Loading());
+    w.click("chkPreview");
+    QVERIFY(!preview.Loading());
+    release.release();
+    QTest::qWait(100);
+    QCOMPARE(w.row("ListView1", 0).at(1), QString());
+    QVERIFY(!preview.photoShow().Showing());
 }
 
 VELTRANO_APP_TEST_MAIN(PreviewTest)

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     ScriptedFileDialogs* script = dialogs.get();
     services.dialogs = std::move(dialogs);
     services.drawLevels = [](uint32_t* pixels, int stride) { pvDrawVisual(pixels, stride); };
+    services.programFolder = QStringLiteral(VELTRANO_PROGRAM_FOLDER);
     app::TMainForm form(std::move(services));
     app::TAboutForm about(form.dialogs(), &form);
     form.setAboutForm(&about);
@@ -160,6 +161,17 @@ int main(int argc, char** argv)
     settle();
     shoot("09-actions-menu");
     actions->close();
+
+    // The real open dialog (cancelled by the close), and the help page, which without a web
+    // browser on the virtual display opens in the program's own window.
+    shootModal("10-open-dialog", [&] {
+        form.dialogs().openFile({QString::fromUtf8("打开工程文件"), {}, files.path(""), {}});
+    });
+    form.M_HelpClick();
+    settle(600);
+    shoot("11-help");
+    if (QWidget* help = form.findChild<QWidget*>("HelpWindow"))
+        help->close();
 
     shootModal("08-close-question", [&] { form.close(); });
     return 0;
