@@ -3,14 +3,17 @@
 // fit time of each.
 //   reduced_bench PHOTO.jpg [frame width, height: 720 480] [--reduced-only]
 // --reduced-only loads and fits the reduced decode alone (for a peak-memory figure taken from
-// outside, e.g. /usr/bin/time -v).
+// outside, e.g. /usr/bin/time -v). With VELTRANO_BENCH_PNG=DIR set, both fitted pictures are
+// written there as reduced.png and full.png, to be looked at.
 
 #include "imaging/LoadPhoto.h"
+#include "imaging/PngFile.h"
 #include "imaging/ScaleToFit.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -62,6 +65,10 @@ int main(int argc, char** argv)
         return 0;
     const Fitted full = fit(path, {}, W, H);
     std::printf("full decode %d px wide: %.3f s\n", full.decodedWidth, full.seconds);
+    if (const char* dir = std::getenv("VELTRANO_BENCH_PNG")) {
+        imaging::WritePng(reduced.picture, std::string(dir) + "/reduced.png");
+        imaging::WritePng(full.picture, std::string(dir) + "/full.png");
+    }
     double err[3] = {};
     const int w = full.picture.width(), h = full.picture.height();
     for (int y = 0; y < h; ++y)

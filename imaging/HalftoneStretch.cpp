@@ -1,38 +1,12 @@
 #include "HalftoneStretch.h"
 
+#include "AreaTaps.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace imaging {
 namespace {
-
-// For each destination index along one side: the first source index it reads and the
-// weights of the consecutive source pixels from there (summing to 1).
-struct Taps {
-    std::vector<int> first;
-    std::vector<size_t> start; // one more entry than first: weights of i are [start[i], start[i+1])
-    std::vector<float> weights;
-};
-
-// Destination pixel i covers the source interval [i * from / to, (i + 1) * from / to);
-// the arithmetic is done in units of 1 / to of a source pixel, so overlaps are exact.
-Taps areaTaps(int from, int to)
-{
-    Taps taps;
-    for (int i = 0; i < to; ++i) {
-        const int64_t begin = int64_t(i) * from, end = int64_t(i + 1) * from;
-        const int j0 = int(begin / to), j1 = int((end - 1) / to);
-        taps.first.push_back(j0);
-        taps.start.push_back(taps.weights.size());
-        for (int j = j0; j <= j1; ++j) {
-            const int64_t overlap
-                = std::min(end, int64_t(j + 1) * to) - std::max(begin, int64_t(j) * to);
-            taps.weights.push_back(float(overlap) / float(from));
-        }
-    }
-    taps.start.push_back(taps.weights.size());
-    return taps;
-}
 
 // Destination pixel centres mapped onto the source; the two nearest source pixels mix.
 Taps linearTaps(int from, int to)
@@ -58,28 +32,7 @@ Taps linearTaps(int from, int to)
 
 Taps tapsFor(int from, int to)
 {
-    return to < from ? areaTaps(from, to) : linearTaps(from, to);
-}
-
-// One source row resampled along x into blue, green, red floats.
-void stretchRow(const uint32_t* __restrict in, const Taps& taps, float* __restrict out)
-{
-    const size_t count = taps.first.size();
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t* p = in + taps.first[i];
-        const float* w = taps.weights.data() + taps.start[i];
-        const size_t n = taps.start[i + 1] - taps.start[i];
-        float b = 0, g = 0, r = 0;
-        for (size_t k = 0; k < n; ++k) {
-            const uint32_t px = p[k];
-            b += w[k] * float(px & 0xff);
-            g += w[k] * float((px >> 8) & 0xff);
-            r += w[k] * float((px >> 16) & 0xff);
-        }
-        out[3 * i] = b;
-        out[3 * i + 1] = g;
-        out[3 * i + 2] = r;
-    }
+    return to < from ? AreaTaps(from, to) : linearTaps(from, to);
 }
 
 // The last two source rows stretched along x. Destination rows ask for source rows in
@@ -101,7 +54,7 @@ public:
             if (y_[slot] == y)
                 return rows_[slot].data();
         const int slot = y_[0] < y_[1] ? 0 : 1; // the older row
-        stretchRow(src_.row(y), taps_, rows_[slot].data());
+        StretchRow(src_.row(y), taps_, rows_[slot].data());
         y_[slot] = y;
         return rows_[slot].data();
     }

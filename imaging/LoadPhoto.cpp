@@ -3,6 +3,7 @@
 #include "FfmpegPhotoDecoder.h"
 #include "GifFirstImage.h"
 #include "JpegScans.h"
+#include "JpegShrinkDecoder.h"
 #include "OrientPhoto.h"
 #include "PhotoFileReader.h"
 #include "PhotoFileType.h"
@@ -14,6 +15,8 @@
 #include "base/FileError.h"
 #include "base/WholeNumber.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -92,13 +95,45 @@ PhotoType photoTypeOf(const std::string& path)
     }
 }
 
+// Twice the fitted size, no larger than the photo: area averaging from there halves each
+// side exactly (the fitted pixels' bounds fall on the reduced pixels' bounds), so the fitted
+// picture is that of a full decode to within rounding.
+FittedSize shrunkSize(const PictureSize& size, FitTarget target)
+{
+    const FittedSize fitted
+        = FitSize(int(size.width), int(size.height), target.width, target.height);
+    return {int(std::min<int64_t>(size.width, 2 * int64_t(fitted.width))),
+            int(std::min<int64_t>(size.height, 2 * int64_t(fitted.height)))};
+}
+
+struct Decoded {
+    effects::FrameBitmap pixels;
+    bool lowres = false; // FFmpeg's decode at 1/2^level
+};
+
+// A large JPEG to be fitted is decoded by libjpeg in strips and shrunk as it comes, which
+// gives the fitted picture of a full decode; one libjpeg does not take goes through FFmpeg's
+// reduced decode at 1/2^level. Everything else is decoded whole by FFmpeg.
+Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType type,
+                     FitTarget target, const std::string& path)
+{
+    if (type == PhotoType::Jpeg && checked.level > 0) {
+        const FittedSize shrunk = shrunkSize(checked.size, target);
+        if (std::optional<effects::FrameBitmap> pixels
+            = DecodeJpegShrunk(file.data, size_t(file.size), shrunk.width, shrunk.height))
+            return {std::move(*pixels), false};
+    }
+    return {DecodeWithFfmpeg(file, type, checked.level, path), checked.level > 0};
+}
+
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
 {
     const CheckedFile checked = readAndCheck(type, path, target);
     const AVPacket* file = checked.file.get();
     const PictureSize& size = checked.size;
     const int level = checked.level;
-    effects::FrameBitmap pixels = DecodeWithFfmpeg(*file, type, level, path);
+    Decoded decoded = decodePixels(*file, checked, type, target, path);
+    effects::FrameBitmap& pixels = decoded.pixels;
     const bool incomplete
         = type == PhotoType::Jpeg && JpegEndsEarly(file->data, size_t(file->size));
     if (level == 0) {
@@ -106,10 +141,11 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
         photo.setIncomplete(incomplete);
         return photo;
     }
-    // The full size from the header, if the reduced decode agrees with it.
+    // The full size from the header, if FFmpeg's reduced decode agrees with it.
     int64_t width = size.width, height = size.height;
-    if (pixels.width() != reducedSide(width, level)
-        || pixels.height() != reducedSide(height, level)) {
+    if (decoded.lowres
+        && (pixels.width() != reducedSide(width, level)
+            || pixels.height() != reducedSide(height, level))) {
         width = int64_t(pixels.width()) << level;
         height = int64_t(pixels.height()) << level;
     }

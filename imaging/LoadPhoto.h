@@ -19,14 +19,16 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 
 // Decodes the photo file at path into the holder; the decoder is chosen by the file name's
 // extension alone (see PhotoTypeOfPath): FFmpeg's decoders for JPEG, GIF (first image),
-// BMP and PNG, libtiff for TIFF. Orientation records inside the file are not applied.
+// BMP and PNG (libjpeg for a JPEG shrunk while decoded), libtiff for TIFF. Orientation records
+// inside the file are not applied.
 //
 // With a fit target, a JPEG at least four times the fitted size along both sides is decoded
-// at 1/2, 1/4 or 1/8 of its size (the smallest that is still at least twice the fitted
-// size, so that the fitted picture is as from a full decode); the
-// holder still reports the full size, so ScaleToFit gives exactly the size it would give
-// for a full decode. Other types are always decoded at full size, a GIF at the size of its
-// first image (not of the screen it is drawn on).
+// by libjpeg a strip at a time and area averaged as it comes to exactly twice the fitted
+// size (JpegShrinkDecoder), so that the fitted picture is as from a full decode; CMYK and
+// YCCK JPEGs are decoded by FFmpeg at 1/2, 1/4 or 1/8 of their size instead (the smallest
+// still at least twice the fitted size). The holder still reports the full size, so ScaleToFit
+// gives exactly the size it would give for a full decode. Other types are always decoded at full
+// size, a GIF at the size of its first image (not of the screen it is drawn on).
 //
 // No load may take more memory than kPhotoMemoryBudget (PhotoLimits.h): a JPEG is decoded
 // smaller still when that is needed, other pictures are refused; a JPEG with more than
@@ -50,7 +52,8 @@ void CheckPhotoFile(const std::string& path);
 // The same, as a value.
 Photo ReadPhoto(const std::string& path, FitTarget target = {});
 
-// How many halvings a reduced JPEG decode of a w x h photo may take for the target:
+// How many halvings a reduced JPEG decode of a w x h photo may take for the target (above 0,
+// the photo is shrunk while decoded):
 // 0 to 3, the largest n with both sides at least 2^(n+1) times the fitted size (the reduced
 // picture at least twice the fitted size).
 int ReducedDecodeLevel(int w, int h, FitTarget target);

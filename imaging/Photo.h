@@ -12,7 +12,7 @@ enum class PhotoType { None, Jpeg, Gif, Bitmap, Png, Tiff };
 //
 // width() and height() are the picture's size in pixels as the file gives it (turned with
 // the picture). The decoded pixels are usually that size; a large JPEG loaded for a known
-// frame size may have been decoded at 1/2, 1/4 or 1/8 of it (see LoadPhoto), which only
+// frame size may have been shrunk while decoded (see LoadPhoto), which only
 // the fitting step sees. Colour, grey, palette, 16-bit, CMYK and alpha pictures all hold
 // plain colour: bytes blue, green, red, and 0.
 class Photo {

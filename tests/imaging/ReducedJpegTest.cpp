@@ -62,9 +62,9 @@ TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
     ASSERT_TRUE(reduced.reduced());
     EXPECT_EQ(reduced.width(), 2001);
     EXPECT_EQ(reduced.height(), 1501);
-    // A half, rounded up; the full size still comes from the file's header.
-    EXPECT_EQ(reduced.pixels().width(), 1001);
-    EXPECT_EQ(reduced.pixels().height(), 751);
+    // Twice the fitted size (319 x 240); the full size still comes from the file's header.
+    EXPECT_EQ(reduced.pixels().width(), 638);
+    EXPECT_EQ(reduced.pixels().height(), 480);
 
     FrameBitmap fromFull, fromReduced;
     ScaleToFit(full, fromFull, 352, 240);
@@ -82,7 +82,7 @@ TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
     OrientPhoto(reduced, "90", work);
     EXPECT_EQ(reduced.width(), 1501);
     EXPECT_EQ(reduced.height(), 2001);
-    EXPECT_EQ(reduced.pixels().width(), 751);
+    EXPECT_EQ(reduced.pixels().width(), 480);
     ScaleToFit(reduced, fromReduced, 352, 240);
     EXPECT_EQ(fromReduced.width(), FitSize(1501, 2001, 352, 240).width);
     EXPECT_EQ(fromReduced.height(), 240);

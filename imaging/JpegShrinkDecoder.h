@@ -1,0 +1,23 @@
+#pragma once
+
+#include "effects/FrameBitmap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace imaging {
+
+// Decodes a JPEG held whole in memory at its full size with libjpeg, a strip of rows at a
+// time, and area averages the rows as they come into a width x height picture (no larger
+// than the photo on either side): the result is what a full decode scaled with
+// HalftoneStretch gives, with the memory of a few rows instead of the whole picture (a
+// progressive file also keeps its coefficients). Chroma takes each sample for its whole
+// block, as the full decode does.
+// Only Y'CbCr, RGB and grey pictures: for others (CMYK, YCCK), or when libjpeg gives up on
+// the file, it returns nothing, and the caller decodes with FFmpeg, whose errors it reports.
+// A file cut short decodes as far as it goes; what it lacks is mid grey.
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t size, int width,
+                                                     int height);
+
+} // namespace imaging
