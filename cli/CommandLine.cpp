@@ -23,7 +23,7 @@ namespace {
 
 // One command as declared to the parser, with the options to read back after parsing.
 struct BoundCommand {
-    const CommandSpec* spec = nullptr;
+    const CommandDef* def = nullptr;
     CLI::App* app = nullptr;
     std::vector<std::pair<std::string, CLI::Option*>> options;
     CLI::Option* positional = nullptr;
@@ -36,17 +36,17 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-void declareOption(BoundCommand& bound, const OptionSpec& o)
+void declareOption(BoundCommand& bound, const OptionDef& o)
 {
     std::string help = o.help;
     if (o.choices)
         help += std::string(": ") + o.choices;
     CLI::Option* option = nullptr;
-    if (o.kind == OptionSpec::Kind::Flag) {
+    if (o.kind == OptionDef::Kind::Flag) {
         option = bound.app->add_flag(o.name)->description(help);
     } else {
         option = bound.app->add_option(o.name)->description(help)->type_name("VALUE");
-        if (o.kind == OptionSpec::Kind::List)
+        if (o.kind == OptionDef::Kind::List)
             option->expected(1, CLI::detail::expected_max_vector_size)
                 ->allow_extra_args()
                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
@@ -77,20 +77,20 @@ CLI::App* commandApp(CLI::App& root, const std::string& path, const char* summar
 std::vector<BoundCommand> declareCommands(CLI::App& root)
 {
     std::vector<BoundCommand> commands;
-    for (const CommandSpec& spec : CommandTable()) {
+    for (const CommandDef& def : CommandTable()) {
         BoundCommand bound;
-        bound.spec = &spec;
-        bound.app = commandApp(root, spec.path, spec.summary);
-        bound.app->footer(std::string("usage: ") + spec.usage);
-        for (const OptionSpec& o : spec.options)
+        bound.def = &def;
+        bound.app = commandApp(root, def.path, def.summary);
+        bound.app->footer(std::string("usage: ") + def.usage);
+        for (const OptionDef& o : def.options)
             declareOption(bound, o);
-        if (spec.arguments)
+        if (def.arguments)
             bound.positional = bound.app->add_option("args")
                                    ->description("plain arguments")
                                    ->allow_extra_args()
                                    ->expected(0, CLI::detail::expected_max_vector_size)
                                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                                   ->type_name(spec.arguments);
+                                   ->type_name(def.arguments);
         commands.push_back(bound);
     }
     return commands;
@@ -142,11 +142,11 @@ std::string usageOf(const std::string& path)
 {
     const std::string group = path.substr(0, path.find(' ')) + " ";
     std::string usage;
-    for (const CommandSpec& spec : CommandTable()) {
-        const std::string other = spec.path;
+    for (const CommandDef& def : CommandTable()) {
+        const std::string other = def.path;
         if (other == path || (path.find(' ') != std::string::npos && other.starts_with(group))
             || other.starts_with(path + " "))
-            usage += (usage.empty() ? "" : "\n  ") + std::string(spec.usage);
+            usage += (usage.empty() ? "" : "\n  ") + std::string(def.usage);
     }
     return usage;
 }
@@ -164,11 +164,11 @@ int usageError(const std::string& command, const std::string& message)
 
 int runCommand(const BoundCommand& command, const std::vector<std::string>& afterMark)
 {
-    const std::string name = command.spec->path;
+    const std::string name = command.def->path;
     try {
         const Args args = argsOf(command, afterMark);
         SetQuiet(args.has("-q"));
-        return command.spec->run(args);
+        return command.def->run(args);
     } catch (const UsageError& e) {
         return usageError(name, e.what());
     } catch (const std::exception& e) {
@@ -215,7 +215,7 @@ int RunCommandLine(int argc, char** argv)
         if (!command && argv[1][0] != '-' && root.get_subcommands().empty())
             return usageError("", std::string("unknown command \"") + argv[1] + "\"");
         const std::vector<CLI::App*> chosen = root.get_subcommands();
-        const std::string name = command ? command->spec->path
+        const std::string name = command ? command->def->path
             : chosen.empty()             ? ""
                                          : chosen[0]->get_name();
         return usageError(name, e.what() + fileHint(e.what(), argc, argv));

@@ -6,20 +6,20 @@
 namespace cli {
 namespace {
 
-using K = OptionSpec::Kind;
+using K = OptionDef::Kind;
 
 const char* const kFormats = "vcd|svcd|dvd";
 const char* const kTvSystems = "ntsc|pal";
 const char* const kFits = "display|pixels";
 
-const OptionSpec kQuiet[] = {{"-q", K::Flag, "quiet: no progress, no messages but errors"}};
+const OptionDef kQuiet[] = {{"-q", K::Flag, "quiet: no progress, no messages but errors"}};
 
-const OptionSpec kOverwrite[] = {
+const OptionDef kOverwrite[] = {
     {"-y", K::Flag, "overwrite an existing output file without asking"},
     {"-n", K::Flag, "never overwrite an existing output file"},
 };
 
-const OptionSpec kOutputSettings[] = {
+const OptionDef kOutputSettings[] = {
     {"--format", K::Value, "disc format", kFormats},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--seconds", K::Value, "seconds each photo is shown, 1 to 60"},
@@ -30,21 +30,21 @@ const OptionSpec kOutputSettings[] = {
     {"--no-exif-rotation", K::Flag, "leave photos as stored"},
 };
 
-const OptionSpec kFileLists[] = {
+const OptionDef kFileLists[] = {
     {"--photo", K::List, "photo files"},
     {"--music", K::List, "music files"},
 };
 
 // The options of a command: its own and the shared groups, in this order.
-std::vector<OptionSpec> options(std::initializer_list<std::span<const OptionSpec>> groups)
+std::vector<OptionDef> options(std::initializer_list<std::span<const OptionDef>> groups)
 {
-    std::vector<OptionSpec> all;
-    for (const std::span<const OptionSpec> group : groups)
+    std::vector<OptionDef> all;
+    for (const std::span<const OptionDef> group : groups)
         all.insert(all.end(), group.begin(), group.end());
     return all;
 }
 
-const OptionSpec kEffectOptions[] = {
+const OptionDef kEffectOptions[] = {
     {"--progress", K::Value, "stage of the effect, 0 to 100"},
     {"--from", K::Value, "the picture shown before (PNG)"},
     {"--to", K::Value, "the picture shown after (PNG), the same size"},
@@ -53,19 +53,19 @@ const OptionSpec kEffectOptions[] = {
     {"--seed", K::Value, "generator seed for the random effects"},
 };
 
-const OptionSpec kGalleryOptions[] = {
+const OptionDef kGalleryOptions[] = {
     {"-o", K::Value, "the folder for the contact sheets"},
     {"--size", K::Value, "size of each stage, WxH"},
 };
 
-const OptionSpec kCreateOptions[] = {
+const OptionDef kCreateOptions[] = {
     {"--rotate", K::List, "turn photo N (counted from 1) by ANGLE: N=ANGLE..."},
     {"-o", K::Value, "the MPEG file the project converts to"},
 };
 
-const OptionSpec kShowOptions[] = {{"--json", K::Flag, "print JSON"}};
+const OptionDef kShowOptions[] = {{"--json", K::Flag, "print JSON"}};
 
-const OptionSpec kConvertOptions[] = {
+const OptionDef kConvertOptions[] = {
     {"-o", K::Value, "the MPEG file to write, or - for the standard output"},
     {"--seed", K::Value, "generator seed for the choice of effects"},
     {"--effect", K::Value, "use effect N for every change of photo"},
@@ -73,11 +73,11 @@ const OptionSpec kConvertOptions[] = {
     {"--progress", K::Value, "progress as a terminal bar or as JSON lines", "bar|json"},
 };
 
-const OptionSpec kPlanOptions[] = {
+const OptionDef kPlanOptions[] = {
     {"--json", K::Flag, "print JSON"},
 };
 
-const OptionSpec kFrameOptions[] = {
+const OptionDef kFrameOptions[] = {
     {"--format", K::Value, "disc format", kFormats},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--rotation", K::Value, "turn the photo: -90, 90 or 180"},
@@ -87,7 +87,7 @@ const OptionSpec kFrameOptions[] = {
     {"--no-exif-rotation", K::Flag, "leave the photo as stored"},
 };
 
-const OptionSpec kDiscImageOptions[] = {
+const OptionDef kDiscImageOptions[] = {
     {"--format", K::Value, "disc format, when the MPEG file does not tell", kFormats},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--seconds", K::Value, "seconds each photo was shown, for the chapters"},
@@ -98,9 +98,9 @@ const OptionSpec kDiscImageOptions[] = {
 
 } // namespace
 
-const std::vector<CommandSpec>& CommandTable()
+const std::vector<CommandDef>& CommandTable()
 {
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandDef> commands = {
         {"effects", EffectsCommand, "list the transition effects", "veltrano-cli effects", nullptr,
          options({kQuiet})},
         {"effect", EffectCommand, "draw one stage of an effect",

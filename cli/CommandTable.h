@@ -8,7 +8,7 @@
 
 namespace cli {
 
-struct OptionSpec {
+struct OptionDef {
     enum class Kind {
         Value, // --name VALUE, once
         List, // --name VALUE... (every value up to the next option; may be given again)
@@ -20,15 +20,15 @@ struct OptionSpec {
     const char* choices = nullptr; // "vcd|svcd|dvd": the value is taken in any letter case
 };
 
-struct CommandSpec {
+struct CommandDef {
     const char* path; // "convert", or "project create"
     Command run;
     const char* summary;
     const char* usage;
     const char* arguments; // the plain arguments, as the help names them; null for none
-    std::vector<OptionSpec> options;
+    std::vector<OptionDef> options;
 };
 
-const std::vector<CommandSpec>& CommandTable();
+const std::vector<CommandDef>& CommandTable();
 
 } // namespace cli

@@ -13,6 +13,7 @@
 #include "base/StopSignals.h"
 #include "convert/Conversion.h"
 #include "convert/InputCheck.h"
+#include "document/ProjectOutput.h"
 #include "effects/EffectTable.h"
 #include "imaging/DisplayFit.h"
 
@@ -119,7 +120,7 @@ int PlanCommand(const Args& args)
     const convert::ConversionPlan p = convert::ComputePlan(input);
     const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
     const imaging::FittedSize shown = imaging::DisplayBoxOf(p.FrameWidth, p.FrameHeight);
-    const char* fit = FitModeName(input.Fit);
+    const char* fit = document::FitWord(input.Fit);
     if (args.has("--json")) {
         std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "
                     "\"totalFrames\": %d, \"totalSeconds\": %d, \"playTime\": %s, "

@@ -2,11 +2,6 @@
 
 namespace cli {
 
-const char* FitModeName(convert::FitMode fit)
-{
-    return fit == convert::FitMode::Pixels ? "pixels" : "display";
-}
-
 std::string JsonSize(const imaging::FittedSize& size)
 {
     return "[" + std::to_string(size.width) + ", " + std::to_string(size.height) + "]";

@@ -8,9 +8,6 @@
 
 namespace cli {
 
-// "display" or "pixels", as --fit takes it.
-const char* FitModeName(convert::FitMode fit);
-
 // A size as the JSON array [width, height]; a rectangle as [left, top, right, bottom].
 std::string JsonSize(const imaging::FittedSize& size);
 std::string JsonRect(const effects::Rect& r);

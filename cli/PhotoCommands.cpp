@@ -13,6 +13,7 @@
 #include "base/PathText.h"
 #include "convert/OutputProfile.h"
 #include "convert/PhotoFrame.h"
+#include "document/ProjectOutput.h"
 #include "imaging/ListText.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/PhotoFileType.h"
@@ -64,7 +65,7 @@ int FrameCommand(const Args& a)
                     "\"fit\": \"%s\", \"frameBox\": %s, \"displayBox\": %s, "
                     "\"displayTarget\": %s}\n",
                     profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
-                    frame.Fitted.height(), JsonRect(t).c_str(), FitModeName(in.Fit),
+                    frame.Fitted.height(), JsonRect(t).c_str(), document::FitWord(in.Fit),
                     JsonSize(p.FrameBox).c_str(), JsonSize(p.DisplayBox).c_str(),
                     JsonRect(p.DisplayTarget).c_str());
     else
@@ -72,9 +73,10 @@ int FrameCommand(const Args& a)
                      "%s: %d x %d frame, photo fitted to %d x %d at (%d, %d, %d, %d); "
                      "fit %s: on the %d x %d picture shown at (%d, %d, %d, %d)\n",
                      profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
-                     frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom, FitModeName(in.Fit),
-                     p.DisplayBox.width, p.DisplayBox.height, p.DisplayTarget.Left,
-                     p.DisplayTarget.Top, p.DisplayTarget.Right, p.DisplayTarget.Bottom);
+                     frame.Fitted.height(), t.Left, t.Top, t.Right, t.Bottom,
+                     document::FitWord(in.Fit), p.DisplayBox.width, p.DisplayBox.height,
+                     p.DisplayTarget.Left, p.DisplayTarget.Top, p.DisplayTarget.Right,
+                     p.DisplayTarget.Bottom);
     return 0;
 }
 

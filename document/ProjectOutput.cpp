@@ -187,7 +187,7 @@ std::string_view TvSystemWord(TvSystem system)
     return system == TvSystem::PAL ? "pal" : "ntsc";
 }
 
-std::string_view FitWord(convert::FitMode fit)
+const char* FitWord(convert::FitMode fit)
 {
     return fit == convert::FitMode::Pixels ? "pixels" : "display";
 }

@@ -46,6 +46,6 @@ OutputSectionRead ReadOutputSection(const IniFile& ini, std::string_view project
 // The words the section holds for a setting, also shown by the command line.
 std::string_view FormatWord(DiscFormat format);
 std::string_view TvSystemWord(TvSystem system);
-std::string_view FitWord(convert::FitMode fit);
+const char* FitWord(convert::FitMode fit);
 
 } // namespace document
