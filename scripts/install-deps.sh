@@ -8,10 +8,10 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libtiff-dev libjpeg62-turbo-dev libsdl2-dev
+  libtiff-dev libjpeg62-turbo-dev libheif-dev libwebp-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg dvdauthor vcdimager genisoimage
-  lsdvd xorriso
+  lsdvd xorriso chromium
   fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick openbox
   libcli11-dev
