@@ -140,7 +140,8 @@ TEST(PhoneOrientation, HeifRotationAndMirrorPropertiesGiveTheirExifOrientation)
         const std::string path = dir.file("o" + std::to_string(orientation) + ".heic");
         const FrameBitmap stored = exif_fixtures::StoredForOrientation(scene, orientation);
         phone_fixtures::WriteHeic(path, stored, HeicOptions{orientation});
-        EXPECT_EQ(PhotoFileOrientation(path), orientation);
+        // Upright is written as no property at all, which reads as no orientation.
+        EXPECT_EQ(PhotoFileOrientation(path), orientation == 1 ? 0 : orientation);
         EXPECT_LE(MeanDifference(phone_fixtures::ShownByLibheif(path), scene), 3.0) << orientation;
         const Photo photo = ReadPhoto(path); // as stored, not turned
         ASSERT_EQ(photo.width(), stored.width()) << orientation;
@@ -240,25 +241,29 @@ TEST(PhoneBadFile, HugeDimensionsAreRefusedBeforeDecoding)
     phone_fixtures::WriteHeic(heic, Smooth(64, 48));
     phone_fixtures::WriteWebp(webp, Smooth(64, 48), WebpOptions{true});
     const std::vector<uint8_t> heicBytes = ReadBytes(heic), webpBytes = ReadBytes(webp);
-    auto fieldAfter = [](const std::vector<uint8_t>& bytes, const char* type) {
-        const auto at = std::search(bytes.begin(), bytes.end(), type, type + 4);
-        EXPECT_NE(at, bytes.end()) << type;
-        return size_t(at - bytes.begin()) + 4;
+    // Where the body of each box or chunk of the type starts.
+    auto bodiesOf = [](const std::vector<uint8_t>& bytes, const char* type) {
+        std::vector<size_t> found;
+        for (auto at = bytes.begin();
+             (at = std::search(at, bytes.end(), type, type + 4)) != bytes.end(); ++at)
+            found.push_back(size_t(at - bytes.begin()) + 4);
+        EXPECT_FALSE(found.empty()) << type;
+        return found;
     };
     for (const uint32_t side : {30000u, 10000u}) {
-        // HEIF: the image's ispe property (after its version and flags) rewritten.
+        // HEIF: the ispe properties (after version and flags) of the grid and its tile rewritten.
         std::vector<uint8_t> bytes = heicBytes;
-        const size_t ispe = fieldAfter(bytes, "ispe") + 4;
-        for (size_t i : {ispe, ispe + 4})
-            for (int k = 0; k < 4; ++k)
-                bytes[i + size_t(k)] = uint8_t(side >> (24 - 8 * k));
+        for (const size_t ispe : bodiesOf(bytes, "ispe"))
+            for (size_t i : {ispe + 4, ispe + 8})
+                for (int k = 0; k < 4; ++k)
+                    bytes[i + size_t(k)] = uint8_t(side >> (24 - 8 * k));
         WriteBytes(heic, bytes);
         EXPECT_EQ(refusal(heic), base::FileError::Kind::TooLarge) << side;
 
         // WebP: the lossless header's 14-bit sides (less one), after its signature byte.
         const uint32_t webpSide = std::min(side, 16384u);
         bytes = webpBytes;
-        const size_t vp8l = fieldAfter(bytes, "VP8L") + 4 + 1;
+        const size_t vp8l = bodiesOf(bytes, "VP8L").front() + 4 + 1;
         const uint32_t header = (webpSide - 1) | (webpSide - 1) << 14;
         for (int k = 0; k < 4; ++k)
             bytes[vp8l + size_t(k)] = uint8_t(header >> (8 * k));
