@@ -1,6 +1,7 @@
 #include "HeifPhoto.h"
 
 #include "AlphaOnWhite.h"
+#include "RowShrinker.h"
 
 #include "base/FileError.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
+#include <vector>
 
 namespace imaging {
 namespace {
@@ -60,32 +63,25 @@ void check(const heif_error& error, const std::string& path)
         kind, path, std::string("cannot decode HEIF: ") + plainReason(kind) + " (" + detail + ")");
 }
 
-// libheif's interleaved rows, R G B or R G B A bytes, into the picture's B G R 0 pixels.
-void copyRows(const uint8_t* planeStart, int stride, bool alpha, bool premultiplied,
-              effects::FrameBitmap& picture)
+// One of libheif's interleaved rows, R G B or R G B A bytes, as B G R 0 pixels.
+void copyRow(const uint8_t* in, bool alpha, bool premultiplied, uint32_t* out, int width)
 {
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        const uint8_t* in = planeStart + size_t(y) * size_t(stride);
-        uint32_t* out = picture.row(y);
-        if (!alpha) {
-            for (int x = 0; x < width; ++x, in += 3)
-                out[x] = uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
-            continue;
-        }
-        for (int x = 0; x < width; ++x, in += 4) {
-            if (premultiplied) { // colour already weighted by alpha: add the white it lets through
-                const uint32_t white = 255u - in[3];
-                out[x] = std::min(255u, in[0] + white) << 16 | std::min(255u, in[1] + white) << 8
-                    | std::min(255u, in[2] + white);
-            } else {
-                out[x]
-                    = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
-            }
-        }
-        if (!premultiplied)
-            CompositeOnWhite(out, out, size_t(width));
+    if (!alpha) {
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+        return;
     }
+    if (premultiplied) { // colour already weighted by alpha: add the white it lets through
+        for (int x = 0; x < width; ++x, in += 4) {
+            const uint32_t white = 255u - in[3];
+            out[x] = std::min(255u, in[0] + white) << 16 | std::min(255u, in[1] + white) << 8
+                | std::min(255u, in[2] + white);
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x, in += 4)
+        out[x] = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+    CompositeOnWhite(out, out, size_t(width));
 }
 
 } // namespace
@@ -128,7 +124,7 @@ int HeifPhoto::bytesPerPixel() const
     return std::max(3 * sampleBytes_ + converted, converted + 4);
 }
 
-effects::FrameBitmap HeifPhoto::decode() const
+effects::FrameBitmap HeifPhoto::decode(int shrunkWidth, int shrunkHeight) const
 {
     std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     if (!options)
@@ -150,8 +146,21 @@ effects::FrameBitmap HeifPhoto::decode() const
         || heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved) != 8)
         throw base::FileError(Kind::Damaged, path_,
                               "cannot decode HEIF: the decoder gave no picture");
-    effects::FrameBitmap picture(width, height);
-    copyRows(plane, stride, alpha_, premultiplied_, picture);
+    const bool shrink = shrunkWidth > 0 && shrunkHeight > 0 && shrunkWidth <= width
+        && shrunkHeight <= height && (shrunkWidth < width || shrunkHeight < height);
+    effects::FrameBitmap picture(shrink ? shrunkWidth : width, shrink ? shrunkHeight : height);
+    if (!shrink) {
+        for (int y = 0; y < height; ++y)
+            copyRow(plane + size_t(y) * size_t(stride), alpha_, premultiplied_, picture.row(y),
+                    width);
+        return picture;
+    }
+    RowShrinker shrinker(width, height, picture);
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        copyRow(plane + size_t(y) * size_t(stride), alpha_, premultiplied_, row.data(), width);
+        shrinker.addRow(row.data());
+    }
     return picture;
 }
 

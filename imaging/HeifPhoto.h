@@ -34,8 +34,10 @@ public:
     // RGB(A) conversion of it, then that conversion beside the picture it is copied to.
     int bytesPerPixel() const;
 
-    // The picture, 8 bits per colour; an alpha channel is laid over white.
-    effects::FrameBitmap decode() const;
+    // The picture, 8 bits per colour; an alpha channel is laid over white. With a smaller size
+    // given, the picture is area averaged to that size row by row as it is copied out of
+    // libheif's buffer, so that the full-size picture is never held a second time.
+    effects::FrameBitmap decode(int shrunkWidth = 0, int shrunkHeight = 0) const;
 
 private:
     struct ContextFree {

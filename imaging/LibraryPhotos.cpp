@@ -3,9 +3,12 @@
 #include "HeifPhoto.h"
 #include "PhotoFileReader.h"
 #include "PhotoLimits.h"
+#include "ScaleToFit.h"
 #include "WebpPhoto.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace imaging {
 namespace {
@@ -21,30 +24,48 @@ void checkLimits(int64_t width, int64_t height, int bytesPerPixel, int64_t fileB
     CheckDecodeMemory(fileBytes + width * height * bytesPerPixel, width, height, path);
 }
 
+struct Fit {
+    bool decode = false;
+    int width = 0; // 0: no fitting planned
+    int height = 0;
+};
+
 // The file read whole and checked: with decode, the photo.
-Photo readHeif(const std::string& path, bool decode)
+Photo readHeif(const std::string& path, Fit fit)
 {
     const av::PacketPtr file = ReadPhotoFile(path);
     const HeifPhoto heif(file->data, size_t(file->size), path);
     checkLimits(heif.width(), heif.height(), heif.bytesPerPixel(), file->size, path);
-    return decode ? Photo(PhotoType::Heif, heif.decode()) : Photo();
+    if (!fit.decode)
+        return Photo();
+    if (fit.width <= 0 || fit.height <= 0)
+        return Photo(PhotoType::Heif, heif.decode());
+    // Twice the fitted size: area averaging from there gives the fitted picture of a full
+    // decode to within rounding (see LoadPhoto).
+    const FittedSize fitted = FitSize(int(heif.width()), int(heif.height()), fit.width, fit.height);
+    const int64_t shrunkWidth = std::min<int64_t>(heif.width(), 2 * int64_t(fitted.width));
+    const int64_t shrunkHeight = std::min<int64_t>(heif.height(), 2 * int64_t(fitted.height));
+    effects::FrameBitmap pixels = heif.decode(int(shrunkWidth), int(shrunkHeight));
+    if (pixels.width() == heif.width() && pixels.height() == heif.height())
+        return Photo(PhotoType::Heif, std::move(pixels));
+    return Photo(PhotoType::Heif, std::move(pixels), int(heif.width()), int(heif.height()));
 }
 
-Photo readWebp(const std::string& path, bool decode)
+Photo readWebp(const std::string& path, Fit fit)
 {
     const av::PacketPtr file = ReadPhotoFile(path);
     const WebpHeader header = ReadWebpHeader(file->data, size_t(file->size), path);
     checkLimits(header.width, header.height, kWebpBytesPerPixel, file->size, path);
-    return decode ? Photo(PhotoType::Webp, DecodeWebp(file->data, size_t(file->size), path))
-                  : Photo();
+    return fit.decode ? Photo(PhotoType::Webp, DecodeWebp(file->data, size_t(file->size), path))
+                      : Photo();
 }
 
-Photo read(PhotoType type, const std::string& path, bool decode)
+Photo read(PhotoType type, const std::string& path, Fit fit)
 {
     if (type == PhotoType::Heif)
-        return readHeif(path, decode);
+        return readHeif(path, fit);
     if (type == PhotoType::Webp)
-        return readWebp(path, decode);
+        return readWebp(path, fit);
     throw std::logic_error("ReadLibraryPhoto: not a HEIF or WebP photo");
 }
 
@@ -55,14 +76,14 @@ bool IsLibraryPhoto(PhotoType type)
     return type == PhotoType::Heif || type == PhotoType::Webp;
 }
 
-Photo ReadLibraryPhoto(PhotoType type, const std::string& path)
+Photo ReadLibraryPhoto(PhotoType type, const std::string& path, int fitWidth, int fitHeight)
 {
-    return read(type, path, true);
+    return read(type, path, Fit{true, fitWidth, fitHeight});
 }
 
 void CheckLibraryPhoto(PhotoType type, const std::string& path)
 {
-    read(type, path, false);
+    read(type, path, Fit{});
 }
 
 } // namespace imaging

@@ -197,7 +197,7 @@ Photo ReadPhoto(const std::string& path, FitTarget target)
     if (type == PhotoType::Tiff)
         return Photo(type, ReadTiffPhoto(path));
     if (IsLibraryPhoto(type))
-        return ReadLibraryPhoto(type, path);
+        return ReadLibraryPhoto(type, path, target.width, target.height);
     return readWithFfmpeg(type, path, target);
 }
 

@@ -8,6 +8,7 @@
 #include "base/FileError.h"
 #include "imaging/ExifOrientation.h"
 #include "imaging/LoadPhoto.h"
+#include "imaging/ScaleToFit.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +271,29 @@ TEST(PhoneBadFile, HugeDimensionsAreRefusedBeforeDecoding)
         WriteBytes(webp, bytes);
         EXPECT_EQ(refusal(webp), base::FileError::Kind::TooLarge) << webpSide;
     }
+}
+
+// A HEIF photo loaded for a frame is shrunk as it leaves the decoder: the holder keeps the full
+// size, and the fitted picture is that of a full decode.
+TEST(PhonePhoto, HeifLoadedForAFrameIsShrunkToTheSameFittedPicture)
+{
+    TempDir dir;
+    const std::string path = dir.file("big.heic");
+    phone_fixtures::WriteHeic(path, Smooth(400, 300));
+    const Photo full = ReadPhoto(path);
+    for (const FitTarget target : {FitTarget{90, 60}, FitTarget{60, 90}, FitTarget{199, 151}}) {
+        const Photo shrunk = ReadPhoto(path, target);
+        EXPECT_EQ(shrunk.width(), 400);
+        EXPECT_EQ(shrunk.height(), 300);
+        EXPECT_TRUE(shrunk.reduced()) << target.width;
+        EXPECT_LT(shrunk.pixels().width(), 400) << target.width;
+        FrameBitmap fromFull, fromShrunk;
+        ScaleToFit(full, fromFull, target.width, target.height);
+        ScaleToFit(shrunk, fromShrunk, target.width, target.height);
+        ASSERT_EQ(fromShrunk.width(), fromFull.width()) << target.width;
+        ASSERT_EQ(fromShrunk.height(), fromFull.height()) << target.width;
+        EXPECT_LE(MaxDifference(fromShrunk, fromFull), 2) << target.width;
+    }
+    // A frame larger than half the photo: nothing to gain, the photo is decoded whole.
+    EXPECT_FALSE(ReadPhoto(path, FitTarget{720, 576}).reduced());
 }
