@@ -2,6 +2,7 @@
 
 #include "AlphaOnWhite.h"
 #include "RowShrinker.h"
+#include "ScaleToFit.h"
 
 #include "base/FileError.h"
 
@@ -124,7 +125,7 @@ int HeifPhoto::bytesPerPixel() const
     return std::max(3 * sampleBytes_ + converted, converted + 4);
 }
 
-effects::FrameBitmap HeifPhoto::decode(int shrunkWidth, int shrunkHeight) const
+HeifPhoto::Picture HeifPhoto::decode(int fitWidth, int fitHeight) const
 {
     std::unique_ptr<heif_decoding_options, OptionsFree> options(heif_decoding_options_alloc());
     if (!options)
@@ -146,16 +147,28 @@ effects::FrameBitmap HeifPhoto::decode(int shrunkWidth, int shrunkHeight) const
         || heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved) != 8)
         throw base::FileError(Kind::Damaged, path_,
                               "cannot decode HEIF: the decoder gave no picture");
-    const bool shrink = shrunkWidth > 0 && shrunkHeight > 0 && shrunkWidth <= width
-        && shrunkHeight <= height && (shrunkWidth < width || shrunkHeight < height);
-    effects::FrameBitmap picture(shrink ? shrunkWidth : width, shrink ? shrunkHeight : height);
+    // The limits were checked against the size the header gives.
+    if (int64_t(width) * height > width_ * height_)
+        throw base::FileError(Kind::Damaged, path_,
+                              "cannot decode HEIF: damaged (the picture is larger than its "
+                              "header says)");
+    // Twice the fitted size: area averaging from there gives the fitted picture of a full
+    // decode to within rounding (as for a JPEG shrunk while decoded).
+    int shrunkWidth = width, shrunkHeight = height;
+    if (fitWidth > 0 && fitHeight > 0) {
+        const FittedSize fitted = FitSize(width, height, fitWidth, fitHeight);
+        shrunkWidth = int(std::min<int64_t>(width, 2 * int64_t(fitted.width)));
+        shrunkHeight = int(std::min<int64_t>(height, 2 * int64_t(fitted.height)));
+    }
+    const bool shrink = shrunkWidth < width || shrunkHeight < height;
+    Picture picture{effects::FrameBitmap(shrunkWidth, shrunkHeight), width, height};
     if (!shrink) {
         for (int y = 0; y < height; ++y)
-            copyRow(plane + size_t(y) * size_t(stride), alpha_, premultiplied_, picture.row(y),
-                    width);
+            copyRow(plane + size_t(y) * size_t(stride), alpha_, premultiplied_,
+                    picture.pixels.row(y), width);
         return picture;
     }
-    RowShrinker shrinker(width, height, picture);
+    RowShrinker shrinker(width, height, picture.pixels);
     std::vector<uint32_t> row(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         copyRow(plane + size_t(y) * size_t(stride), alpha_, premultiplied_, row.data(), width);

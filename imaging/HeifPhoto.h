@@ -26,7 +26,8 @@ public:
     HeifPhoto(const HeifPhoto&) = delete;
     HeifPhoto& operator=(const HeifPhoto&) = delete;
 
-    // The stored size, before any rotation.
+    // The size the header gives (libheif's grid writer gives it turned, so only the number of
+    // pixels is certain).
     int64_t width() const { return width_; }
     int64_t height() const { return height_; }
 
@@ -34,10 +35,16 @@ public:
     // RGB(A) conversion of it, then that conversion beside the picture it is copied to.
     int bytesPerPixel() const;
 
-    // The picture, 8 bits per colour; an alpha channel is laid over white. With a smaller size
-    // given, the picture is area averaged to that size row by row as it is copied out of
-    // libheif's buffer, so that the full-size picture is never held a second time.
-    effects::FrameBitmap decode(int shrunkWidth = 0, int shrunkHeight = 0) const;
+    // The picture, 8 bits per colour; an alpha channel is laid over white. With a frame of
+    // fitWidth x fitHeight to fit it into, a picture more than twice the fitted size is area
+    // averaged to twice that size row by row as it is copied out of libheif's buffer, so that
+    // the full-size picture is never held a second time; width and height stay the full size.
+    struct Picture {
+        effects::FrameBitmap pixels;
+        int width = 0;
+        int height = 0;
+    };
+    Picture decode(int fitWidth = 0, int fitHeight = 0) const;
 
 private:
     struct ContextFree {

@@ -3,10 +3,8 @@
 #include "HeifPhoto.h"
 #include "PhotoFileReader.h"
 #include "PhotoLimits.h"
-#include "ScaleToFit.h"
 #include "WebpPhoto.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -38,17 +36,10 @@ Photo readHeif(const std::string& path, Fit fit)
     checkLimits(heif.width(), heif.height(), heif.bytesPerPixel(), file->size, path);
     if (!fit.decode)
         return Photo();
-    if (fit.width <= 0 || fit.height <= 0)
-        return Photo(PhotoType::Heif, heif.decode());
-    // Twice the fitted size: area averaging from there gives the fitted picture of a full
-    // decode to within rounding (see LoadPhoto).
-    const FittedSize fitted = FitSize(int(heif.width()), int(heif.height()), fit.width, fit.height);
-    const int64_t shrunkWidth = std::min<int64_t>(heif.width(), 2 * int64_t(fitted.width));
-    const int64_t shrunkHeight = std::min<int64_t>(heif.height(), 2 * int64_t(fitted.height));
-    effects::FrameBitmap pixels = heif.decode(int(shrunkWidth), int(shrunkHeight));
-    if (pixels.width() == heif.width() && pixels.height() == heif.height())
-        return Photo(PhotoType::Heif, std::move(pixels));
-    return Photo(PhotoType::Heif, std::move(pixels), int(heif.width()), int(heif.height()));
+    HeifPhoto::Picture picture = heif.decode(fit.width, fit.height);
+    if (picture.pixels.width() == picture.width && picture.pixels.height() == picture.height)
+        return Photo(PhotoType::Heif, std::move(picture.pixels));
+    return Photo(PhotoType::Heif, std::move(picture.pixels), picture.width, picture.height);
 }
 
 Photo readWebp(const std::string& path, Fit fit)

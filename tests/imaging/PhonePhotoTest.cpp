@@ -278,22 +278,28 @@ TEST(PhoneBadFile, HugeDimensionsAreRefusedBeforeDecoding)
 TEST(PhonePhoto, HeifLoadedForAFrameIsShrunkToTheSameFittedPicture)
 {
     TempDir dir;
-    const std::string path = dir.file("big.heic");
-    phone_fixtures::WriteHeic(path, Smooth(400, 300));
-    const Photo full = ReadPhoto(path);
-    for (const FitTarget target : {FitTarget{90, 60}, FitTarget{60, 90}, FitTarget{199, 151}}) {
-        const Photo shrunk = ReadPhoto(path, target);
-        EXPECT_EQ(shrunk.width(), 400);
-        EXPECT_EQ(shrunk.height(), 300);
-        EXPECT_TRUE(shrunk.reduced()) << target.width;
-        EXPECT_LT(shrunk.pixels().width(), 400) << target.width;
-        FrameBitmap fromFull, fromShrunk;
-        ScaleToFit(full, fromFull, target.width, target.height);
-        ScaleToFit(shrunk, fromShrunk, target.width, target.height);
-        ASSERT_EQ(fromShrunk.width(), fromFull.width()) << target.width;
-        ASSERT_EQ(fromShrunk.height(), fromFull.height()) << target.width;
-        EXPECT_LE(MaxDifference(fromShrunk, fromFull), 2) << target.width;
+    // With a rotation property libheif's writer records the grid's size turned: the stored
+    // size counts, 400 x 300 either way.
+    for (const int orientation : {1, 6}) {
+        const std::string path = dir.file("big" + std::to_string(orientation) + ".heic");
+        phone_fixtures::WriteHeic(path, Smooth(400, 300), HeicOptions{orientation});
+        const Photo full = ReadPhoto(path);
+        ASSERT_EQ(full.width(), 400);
+        for (const FitTarget target : {FitTarget{90, 60}, FitTarget{60, 90}, FitTarget{199, 151}}) {
+            const std::string what = std::to_string(orientation) + " into "
+                + std::to_string(target.width) + " x " + std::to_string(target.height);
+            const Photo shrunk = ReadPhoto(path, target);
+            EXPECT_EQ(shrunk.width(), 400) << what;
+            EXPECT_EQ(shrunk.height(), 300) << what;
+            EXPECT_TRUE(shrunk.reduced()) << what;
+            FrameBitmap fromFull, fromShrunk;
+            ScaleToFit(full, fromFull, target.width, target.height);
+            ScaleToFit(shrunk, fromShrunk, target.width, target.height);
+            ASSERT_EQ(fromShrunk.width(), fromFull.width()) << what;
+            ASSERT_EQ(fromShrunk.height(), fromFull.height()) << what;
+            EXPECT_LE(MaxDifference(fromShrunk, fromFull), 2) << what;
+        }
+        // A frame larger than half the photo: nothing to gain, the photo is decoded whole.
+        EXPECT_FALSE(ReadPhoto(path, FitTarget{720, 576}).reduced()) << orientation;
     }
-    // A frame larger than half the photo: nothing to gain, the photo is decoded whole.
-    EXPECT_FALSE(ReadPhoto(path, FitTarget{720, 576}).reduced());
 }
