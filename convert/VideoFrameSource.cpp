@@ -27,9 +27,9 @@ void drawHeldPicture(ConversionJob& job)
     job.HoldSettled = true;
 }
 
-void handOver(const ConversionJob& job, MclSource* source, MclImage* image)
+void handOver(ConversionJob& job, MclSource* source, MclImage* image)
 {
-    MclDIBToImg(image, job.DisplayFrame);
+    RefreshImage(job, image);
     MclSourceSetImage(source, image);
 }
 
@@ -74,8 +74,18 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i)
     job.FittedRect = {0, 0, job.Incoming.Fitted.width(), job.Incoming.Fitted.height()};
 }
 
+void RefreshImage(ConversionJob& job, MclImage* image)
+{
+    if (job.ConvertedImage == image && job.ConvertedDrawing == job.DisplayDrawing)
+        return;
+    MclDIBToImg(image, job.DisplayFrame);
+    job.ConvertedImage = image;
+    job.ConvertedDrawing = job.DisplayDrawing;
+}
+
 void DrawTransitionFrame(ConversionJob& job, int progress)
 {
+    ++job.DisplayDrawing;
     const effects::Rect r{0, 0, job.FrameWidth, job.FrameHeight};
     effects::EffectTable[job.EffectNumber].Proc(job.DisplayFrame, job.Incoming.Frame, r, 10,
                                                 progress);

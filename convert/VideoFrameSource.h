@@ -18,6 +18,10 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i);
 // IncomingFrame at this progress, with step 10 over the whole frame.
 void DrawTransitionFrame(ConversionJob& job, int progress);
 
+// Converts DisplayFrame into image unless image already holds its latest drawing (a held
+// picture is converted once, however many frames show it).
+void RefreshImage(ConversionJob& job, MclImage* image);
+
 // The video source: draws the next frame (transition, hold or photo change), copies it into
 // the encoder's image and answers the encoder's request with it; after the last photo's hold
 // it skips the change frame and finishes.
