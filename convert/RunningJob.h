@@ -1,21 +1,22 @@
 #pragma once
 
-#include "ConversionJob.h"
 #include "EncoderSession.h"
 #include "FrameFeed.h"
+#include "FramePipeline.h"
 
 namespace convert {
 
-// A conversion job being encoded: the job's state for one run and the encoder session that
-// pulls the job's frames, both made afresh for the run and released together after it. The
-// first photo is read before the encoder exists; its error comes out of the constructor.
+// A conversion job being encoded: the frame pipeline that draws the job's frames on a thread
+// of its own and the encoder session that pulls them, both made afresh for the run and
+// released together after it. The first photo is read while the encoder is set up; its error
+// comes out of run().
 class RunningJob final : private FrameFeed {
 public:
     RunningJob(const ConversionInput& input, const ConversionPlan& plan,
                const ConversionOptions& options, ConversionObserver& observer);
 
     // Blocks until the file is written (or the run fails).
-    MclResult run() { return session_.run(); }
+    MclResult run();
     // Called while run() blocks: the file ends after the current frame.
     void stop() { session_.abort(); }
     // The photos shown with a grey part, then the music files that gave not all their sound.
@@ -26,8 +27,9 @@ private:
     void frameEncoded(const MclImage* image, int frameNumber) override;
 
     ConversionObserver& observer_;
-    ConversionJob job_;
-    EncoderSession session_; // released before the job, whose frames it pulls
+    int32_t totalFrames_;
+    FramePipeline frames_;
+    EncoderSession session_; // released before the pipeline, whose frames it pulls
 };
 
 } // namespace convert
