@@ -12,7 +12,9 @@
 # -target, and prints (a)/(b) (goals: 0.75 for the long job, 1.0 for the short one), the
 # conversion's CPU time over its wall time (goal: 1.8 on the long job) and the peak memory of
 # a conversion of 24-megapixel photos (goal: under 400 MB). Each timing is the best of RUNS
-# runs (default 2), (a) and (b) taking turns. Data goes to bench/data (not committed).
+# runs (default 2), (a) and (b) taking turns. The ratio of the CPU times (user + system) is
+# printed too: on a machine that other work keeps busy it is the steadier figure. Data goes to
+# bench/data (not committed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -116,8 +118,9 @@ measure() { # profile, job name, seconds, photos..., --music music...
   b=$(printf '%s' "$b_lines" | best)
   awk -v p="$profile" -v j="$job" -v f="$frames" -v a="$a" -v b="$b" 'BEGIN {
     split(a, x, " "); split(b, y, " ")
-    printf "%-10s %-5s %5d frames  convert %6.2f s (cpu/wall %.2f)  ffmpeg %6.2f s  ratio %.3f\n",
-      p, j, f, x[1], x[2] / x[1], y[1], x[1] / y[1] }'
+    printf "%-10s %-5s %4d frames  convert %6.2f s, cpu %6.2f s (cpu/wall %.2f)  " \
+      "ffmpeg %6.2f s, cpu %6.2f s  ratio %.3f (cpu %.3f)\n",
+      p, j, f, x[1], x[2], x[2] / x[1], y[1], y[2], x[1] / y[1], x[2] / y[2] }'
 }
 
 echo "build: $build; best of $runs; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
