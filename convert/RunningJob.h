@@ -4,16 +4,20 @@
 #include "FrameFeed.h"
 #include "FramePipeline.h"
 
+#include <memory>
+
 namespace convert {
 
 // A conversion job being encoded: the frame pipeline that draws the job's frames on a thread
 // of its own and the encoder session that pulls them, both made afresh for the run and
-// released together after it. The first photo is read while the encoder is set up; its error
-// comes out of run().
+// released together after it. The first photo is read while the files are checked and the
+// encoder is set up; its error comes out of run().
 class RunningJob final : private FrameFeed {
 public:
-    RunningJob(const ConversionInput& input, const ConversionPlan& plan,
-               const ConversionOptions& options, ConversionObserver& observer);
+    // frames: the run's frame pipeline, already started (see FramePipeline).
+    RunningJob(std::unique_ptr<FramePipeline> frames, const ConversionInput& input,
+               const ConversionPlan& plan, const ConversionOptions& options,
+               ConversionObserver& observer);
 
     // Blocks until the file is written (or the run fails).
     MclResult run();
@@ -28,7 +32,7 @@ private:
 
     ConversionObserver& observer_;
     int32_t totalFrames_;
-    FramePipeline frames_;
+    std::unique_ptr<FramePipeline> frames_;
     EncoderSession session_; // released before the pipeline, whose frames it pulls
 };
 
