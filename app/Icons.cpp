@@ -106,14 +106,16 @@ QIcon PhotoTypeIcon(int typeIcon)
         QColor colour;
         char letter;
     };
-    const std::array<Look, 5> looks = {{
+    const std::array<Look, 7> looks = {{
         {QColor(30, 110, 200), 'B'},
         {QColor(150, 80, 180), 'G'},
         {QColor(220, 110, 30), 'J'},
         {QColor(40, 150, 120), 'T'},
         {QColor(200, 50, 70), 'P'},
+        {QColor(90, 120, 40), 'H'},
+        {QColor(30, 140, 170), 'W'},
     }};
-    const Look& look = looks.at(size_t(typeIcon >= 0 && typeIcon < 5 ? typeIcon : 0));
+    const Look& look = looks.at(size_t(typeIcon >= 0 && typeIcon < 7 ? typeIcon : 0));
     return QIcon(typePixmap(look.colour, QChar(look.letter)));
 }
 

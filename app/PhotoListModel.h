@@ -20,7 +20,7 @@ protected:
 
 private:
     const document::PhotoList& photos_;
-    std::array<QIcon, 5> icons_;
+    std::array<QIcon, 7> icons_;
 };
 
 } // namespace app

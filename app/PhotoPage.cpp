@@ -15,12 +15,16 @@ namespace app {
 QStringList PhotoFileFilters()
 {
     return {
-        QString::fromUtf8("全部图片 (*.tif *.tiff *.jpg *.jpeg *.jpe *.bmp *.png *.gif)"),
+        QString::fromUtf8(
+            "全部图片 (*.tif *.tiff *.jpg *.jpeg *.jpe *.bmp *.png *.gif *.heic *.heif "
+            "*.webp)"),
         QString::fromUtf8("TIFF 位图 (*.tif *.tiff)"),
         QString::fromUtf8("JPEG 位图 (*.jpg *.jpeg *.jpe)"),
         QString::fromUtf8("Windows 位图 (*.bmp)"),
         QString::fromUtf8("可移植的网络图像 (*.png)"),
         QString::fromUtf8("CompuServe Gif (*.gif)"),
+        QString::fromUtf8("HEIF 图像 (*.heic *.heif)"),
+        QString::fromUtf8("WebP 图像 (*.webp)"),
     };
 }
 

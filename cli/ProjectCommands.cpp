@@ -10,6 +10,7 @@
 #include "audio/MusicDuration.h"
 #include "base/PathText.h"
 #include "document/AddFilesFilter.h"
+#include "document/PhotoEntry.h"
 #include "document/ProjectFile.h"
 #include "document/Slideshow.h"
 #include "imaging/ExifOrientation.h"
@@ -181,8 +182,7 @@ int ProjectCreateCommand(const Args& a)
     document::MusicList& music = show.Music;
     const std::vector<std::string> photoPaths = fullPaths(a.values("--photo"));
     const std::vector<std::string> musicPaths = fullPaths(a.values("--music"));
-    reportSkipped(a.values("--photo"), photoPaths,
-                  {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"}, "photo");
+    reportSkipped(a.values("--photo"), photoPaths, document::PhotoExtensions(), "photo");
     reportSkipped(a.values("--music"), musicPaths, {".WAV", ".MP3"}, "music");
     const size_t photosAdded = photos.AddFiles(
         photoPaths, show.Output.ExifRotation ? &imaging::ExifRotationText : nullptr);

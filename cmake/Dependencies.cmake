@@ -4,6 +4,12 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
     libavcodec libavformat libavutil libswscale libswresample)
 
+# Photos from phones and the web: HEIF (HEIC) and WebP. The tests also write such files with
+# the libraries' encoders (libheif's HEVC encoder, libwebp's muxer for EXIF chunks).
+pkg_check_modules(HEIF REQUIRED IMPORTED_TARGET libheif)
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp libwebpdemux)
+pkg_check_modules(WEBPMUX REQUIRED IMPORTED_TARGET libwebpmux)
+
 # Audio output for auditioning music (the player layer in external/pvmp3).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 

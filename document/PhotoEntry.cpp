@@ -11,8 +11,8 @@ struct IconOfExtension {
 };
 
 constexpr IconOfExtension kPhotoTypes[] = {
-    {".BMP", 0}, {".GIF", 1}, {".JPG", 2},  {".JPEG", 2},
-    {".JPE", 2}, {".TIF", 3}, {".TIFF", 3}, {".PNG", 4},
+    {".JPG", 2}, {".JPEG", 2}, {".JPE", 2},  {".GIF", 1},  {".BMP", 0},  {".PNG", 4},
+    {".TIF", 3}, {".TIFF", 3}, {".HEIC", 5}, {".HEIF", 5}, {".WEBP", 6},
 };
 
 } // namespace
@@ -23,6 +23,14 @@ std::optional<int> PhotoTypeIcon(std::string_view upperExtension)
         if (type.extension == upperExtension)
             return type.icon;
     return std::nullopt;
+}
+
+std::vector<std::string_view> PhotoExtensions()
+{
+    std::vector<std::string_view> extensions;
+    for (const IconOfExtension& type : kPhotoTypes)
+        extensions.push_back(type.extension);
+    return extensions;
 }
 
 int TypeIconOfPath(std::string_view path)

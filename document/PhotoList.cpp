@@ -19,8 +19,7 @@ void PhotoList::RewriteCountLine()
 
 size_t PhotoList::AddFiles(const std::vector<std::string>& paths, PhotoRotationTextFn rotationText)
 {
-    AddFilesFilter filter(entryPaths(),
-                          {".JPG", ".JPEG", ".JPE", ".GIF", ".BMP", ".PNG", ".TIF", ".TIFF"});
+    AddFilesFilter filter(entryPaths(), PhotoExtensions());
     size_t added = 0;
     for (const std::string& path : paths) {
         if (filter.Check(path) != AddFilesFilter::Verdict::Add)

@@ -23,8 +23,9 @@ using ReadBytesAt = std::function<bool(uint64_t offset, size_t count, uint8_t* o
 int TiffStructureOrientation(const ReadBytesAt& read);
 int TiffStructureOrientation(std::span<const uint8_t> tiff);
 
-// The orientation recorded in a JPEG (APP1 "Exif"), TIFF (its first directory) or PNG (eXIf
-// chunk) file, told apart by their first bytes. 0 for other files, files without one, and
+// The orientation recorded in a JPEG (APP1 "Exif"), TIFF (its first directory), PNG (eXIf
+// chunk), WebP (EXIF chunk) or HEIF file (see HeifOrientation), told apart by their first
+// bytes. 0 for other files, files without one, and
 // files that cannot be opened or read: it never throws and never waits on a pipe.
 int PhotoFileOrientation(const std::string& path);
 

@@ -29,6 +29,8 @@ AVCodecID codecOf(PhotoType type)
     case PhotoType::Png:
         return AV_CODEC_ID_PNG;
     case PhotoType::Tiff:
+    case PhotoType::Heif:
+    case PhotoType::Webp:
     case PhotoType::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "FrameToPicture.h"
 
+#include "AlphaOnWhite.h"
+
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 
@@ -41,24 +43,6 @@ void copyColours(const uint32_t* __restrict in, uint32_t* __restrict out, size_t
 {
     for (size_t i = 0; i < count; ++i)
         out[i] = in[i] & 0x00ffffffu;
-}
-
-// Straight (not premultiplied) B, G, R, A pixels over white; out gets B, G, R and 0.
-void compositeOnWhite(const uint32_t* __restrict in, uint32_t* __restrict out, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t p = in[i];
-        const uint32_t a = p >> 24;
-        if (a == 255) {
-            out[i] = p & 0x00ffffffu;
-            continue;
-        }
-        const uint32_t white = 255 * (255 - a);
-        const uint32_t b = ((p & 0xff) * a + white + 127) / 255;
-        const uint32_t g = (((p >> 8) & 0xff) * a + white + 127) / 255;
-        const uint32_t r = (((p >> 16) & 0xff) * a + white + 127) / 255;
-        out[i] = (r << 16) | (g << 8) | b;
-    }
 }
 
 } // namespace
@@ -107,7 +91,7 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
         const auto* in = reinterpret_cast<const uint32_t*>(converted->data[0]
                                                            + size_t(y) * converted->linesize[0]);
         if (alpha)
-            compositeOnWhite(in, picture.row(y), size_t(frame.width));
+            CompositeOnWhite(in, picture.row(y), size_t(frame.width));
         else
             copyColours(in, picture.row(y), size_t(frame.width));
     }

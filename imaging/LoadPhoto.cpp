@@ -4,6 +4,7 @@
 #include "GifFirstImage.h"
 #include "JpegScans.h"
 #include "JpegShrinkDecoder.h"
+#include "LibraryPhotos.h"
 #include "OrientPhoto.h"
 #include "PhotoFileReader.h"
 #include "PhotoFileType.h"
@@ -184,6 +185,8 @@ void CheckPhotoFile(const std::string& path)
     const PhotoType type = photoTypeOf(path);
     if (type == PhotoType::Tiff)
         CheckTiffHeader(path);
+    else if (IsLibraryPhoto(type))
+        CheckLibraryPhoto(type, path);
     else
         readAndCheck(type, path, {});
 }
@@ -193,6 +196,8 @@ Photo ReadPhoto(const std::string& path, FitTarget target)
     const PhotoType type = photoTypeOf(path);
     if (type == PhotoType::Tiff)
         return Photo(type, ReadTiffPhoto(path));
+    if (IsLibraryPhoto(type))
+        return ReadLibraryPhoto(type, path, target.width, target.height);
     return readWithFfmpeg(type, path, target);
 }
 

@@ -19,8 +19,9 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 
 // Decodes the photo file at path into the holder; the decoder is chosen by the file name's
 // extension alone (see PhotoTypeOfPath): FFmpeg's decoders for JPEG, GIF (first image),
-// BMP and PNG (libjpeg for a JPEG shrunk while decoded), libtiff for TIFF. Orientation records
-// inside the file are not applied.
+// BMP and PNG (libjpeg for a JPEG shrunk while decoded), libtiff for TIFF, libheif for HEIF
+// (HEIC) and libwebp for WebP. Orientation records inside the file (EXIF, HEIF's rotation and
+// mirroring) are not applied.
 //
 // With a fit target, a JPEG at least four times the fitted size along both sides is decoded
 // by libjpeg a strip at a time and area averaged as it comes to exactly twice the fitted

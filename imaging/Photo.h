@@ -6,7 +6,7 @@ namespace imaging {
 
 // The kind of picture a photo holder holds: the file type it was decoded from, or Bitmap
 // once it has taken a bitmap as its new content (after it was turned).
-enum class PhotoType { None, Jpeg, Gif, Bitmap, Png, Tiff };
+enum class PhotoType { None, Jpeg, Gif, Bitmap, Png, Tiff, Heif, Webp };
 
 // The photo picture holder: one decoded picture and the type it came from.
 //

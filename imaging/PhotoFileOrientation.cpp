@@ -1,8 +1,10 @@
 // Finding the EXIF data in a photo file's header: the segments of a JPEG up to its picture
-// data, the chunks of a PNG, the first directory of a TIFF. Each read asks for the bytes it
+// data, the chunks of a PNG or a WebP, the first directory of a TIFF; for a HEIF file its
+// rotation and mirror properties first (HeifOrientation). Each read asks for the bytes it
 // needs at an offset, so a large photo costs a few small reads.
 
 #include "ExifOrientation.h"
+#include "HeifOrientation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -144,6 +146,32 @@ int pngOrientation(const HeaderFile& file)
     return 0;
 }
 
+uint32_t littleEndian32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// The chunks after the RIFF header of a WebP file; an extended (VP8X) file keeps its EXIF
+// chunk after the picture.
+int webpOrientation(const HeaderFile& file)
+{
+    uint64_t at = 12;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        uint8_t head[8];
+        if (!file.read(at, sizeof head, head))
+            return 0;
+        const uint32_t length = littleEndian32(head + 4);
+        if (std::memcmp(head, "EXIF", 4) == 0) {
+            if (length > kMaxPngExif)
+                return 0;
+            std::vector<uint8_t> body(length);
+            return file.read(at + 8, body.size(), body.data()) ? exifBlockOrientation(body) : 0;
+        }
+        at += 8u + length + (length & 1); // chunks are padded to an even size
+    }
+    return 0;
+}
+
 } // namespace
 
 int PhotoFileOrientation(const std::string& path)
@@ -159,6 +187,12 @@ int PhotoFileOrientation(const std::string& path)
         return pngOrientation(file);
     if ((start[0] == 'I' && start[1] == 'I') || (start[0] == 'M' && start[1] == 'M'))
         return TiffStructureOrientation(file.reader(0));
+    uint8_t riff[12] = {};
+    if (std::memcmp(start, "RIFF", 4) == 0 && file.read(0, 12, riff)
+        && std::memcmp(riff + 8, "WEBP", 4) == 0)
+        return webpOrientation(file);
+    if (file.read(0, 8, start) && std::memcmp(start + 4, "ftyp", 4) == 0)
+        return HeifOrientation(file.reader(0));
     return 0;
 }
 

@@ -20,6 +20,10 @@ PhotoType PhotoTypeOfPath(const std::string& path)
         return PhotoType::Png;
     if (key == ".TIF" || key == ".TIFF")
         return PhotoType::Tiff;
+    if (key == ".HEIC" || key == ".HEIF")
+        return PhotoType::Heif;
+    if (key == ".WEBP")
+        return PhotoType::Webp;
     // Without an extension the message still shows the dot, "(.)".
     std::string message = "未知图片文件扩展(.";
     message.append(extension.empty() ? extension : extension.substr(1)).append(")");
@@ -39,6 +43,10 @@ const char* PhotoTypeName(PhotoType type)
         return "PNG";
     case PhotoType::Tiff:
         return "TIFF";
+    case PhotoType::Heif:
+        return "HEIF";
+    case PhotoType::Webp:
+        return "WebP";
     case PhotoType::None:
         break;
     }

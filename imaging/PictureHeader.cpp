@@ -123,6 +123,8 @@ std::optional<PictureSize> sizeOf(PhotoType type, const uint8_t* p, size_t size)
     case PhotoType::Png:
         return pngSize(p, size);
     case PhotoType::Tiff:
+    case PhotoType::Heif:
+    case PhotoType::Webp:
     case PhotoType::None:
         break;
     }
@@ -141,6 +143,8 @@ bool hasSignature(PhotoType type, const uint8_t* p, size_t size)
     case PhotoType::Png:
         return startsWith(p, size, "\x89PNG\r\n\x1a\n", 8);
     case PhotoType::Tiff:
+    case PhotoType::Heif:
+    case PhotoType::Webp:
     case PhotoType::None:
         break;
     }

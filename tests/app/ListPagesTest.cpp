@@ -6,6 +6,7 @@
 #include "app/ListView.h"
 #include "app/MusicPage.h"
 #include "app/PhotoPage.h"
+#include "document/PhotoEntry.h"
 
 #include "imaging/ListSort.h"
 #include "imaging/ListText.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace app_tests;
@@ -85,23 +87,32 @@ void ListPagesTest::addPhotosSkipsDuplicatesAndOtherTypes()
     // The files need not exist to be added; only the preview and the conversion read them.
     // "/p/BEACH.JPEG" is another file than "/p/beach.jpeg"; "/p/beach.jpeg " is the same.
     w.addPhotos({"/p/beach.jpeg", "/p/scan.TIFF", "/p/notes.txt", "/p/BEACH.JPEG", "/p/beach.jpeg ",
-                 "/p/noext", "/p/c.gif", "/p/d.bmp", "/p/e.png", "/p/f.jpe"});
+                 "/p/noext", "/p/c.gif", "/p/d.bmp", "/p/e.png", "/p/f.jpe", "/p/g.HEIC",
+                 "/p/h.heif", "/p/i.webp"});
     QCOMPARE(column(w, "ListView1", 0),
              QStringList({"/p/beach.jpeg", "/p/scan.TIFF", "/p/BEACH.JPEG", "/p/c.gif", "/p/d.bmp",
-                          "/p/e.png", "/p/f.jpe"}));
-    QCOMPARE(column(w, "ListView1", 2),
-             QStringList({"JPEG", "TIFF", "JPEG", "GIF", "BMP", "PNG", "JPE"}));
-    QCOMPARE(column(w, "ListView1", 1), QStringList(7, QString()));
-    QCOMPARE(column(w, "ListView1", 3), QStringList(7, QString()));
+                          "/p/e.png", "/p/f.jpe", "/p/g.HEIC", "/p/h.heif", "/p/i.webp"}));
+    QCOMPARE(
+        column(w, "ListView1", 2),
+        QStringList({"JPEG", "TIFF", "JPEG", "GIF", "BMP", "PNG", "JPE", "HEIC", "HEIF", "WEBP"}));
+    QCOMPARE(column(w, "ListView1", 1), QStringList(10, QString()));
+    QCOMPARE(column(w, "ListView1", 3), QStringList(10, QString()));
     std::vector<int> icons;
     for (const auto& entry : w.form->slideshow().Photos.Entries())
         icons.push_back(entry.TypeIcon);
-    QCOMPARE(icons, std::vector<int>({2, 3, 2, 1, 0, 4, 2}));
-    QCOMPARE(w.text("Panel7"), QString::fromUtf8("7个文件"));
+    QCOMPARE(icons, std::vector<int>({2, 3, 2, 1, 0, 4, 2, 5, 5, 6}));
+    QCOMPARE(w.text("Panel7"), QString::fromUtf8("10个文件"));
     const auto& request = w.dialogs->fileRequests.front();
     QCOMPARE(request.title, QString::fromUtf8("打开相片文件"));
-    QCOMPARE(request.filters.size(), 6);
+    QCOMPARE(request.filters.size(), 8);
     QVERIFY(request.filters.front().startsWith(QString::fromUtf8("全部图片")));
+    // The dialog's first filter offers every extension the list takes.
+    for (std::string_view extension : document::PhotoExtensions()) {
+        const QString pattern
+            = "*" + QString::fromUtf8(extension.data(), qsizetype(extension.size())).toLower();
+        QVERIFY2(request.filters.front().split(QRegularExpression("[ ()]")).contains(pattern),
+                 qPrintable(pattern));
+    }
     QVERIFY(w.dialogs->errors.isEmpty());
 }
 

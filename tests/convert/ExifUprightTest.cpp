@@ -1,12 +1,13 @@
 // Photos stored sideways, upside down or mirrored, as cameras store them with an EXIF
-// orientation: added to the photo list with the orientation reader, then turned and fitted as
-// the conversion does it.
+// orientation (HEIF: rotation and mirror properties): added to the photo list with the orientation
+// reader, then turned and fitted as the conversion does it.
 
 #include "convert/PhotoFrame.h"
 #include "document/PhotoList.h"
 #include "imaging/ExifOrientation.h"
 #include "imaging/PngFile.h"
 #include "tests/imaging/ExifFixtures.h"
+#include "tests/imaging/PhoneFixtures.h"
 #include "tests/imaging/PhotoFixtures.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,13 @@ std::string photoFile(const TempDir& dir, const std::string& kind, int orientati
     const FrameBitmap stored = exif_fixtures::StoredForOrientation(scene(), orientation);
     const std::string path = dir.file("o" + std::to_string(orientation) + "." + kind);
     const bool little = orientation % 2 == 1;
-    if (kind == "tif") {
+    if (kind == "heic") { // rotation and mirror properties, no EXIF
+        phone_fixtures::WriteHeic(path, stored, phone_fixtures::HeicOptions{orientation});
+    } else if (kind == "webp") {
+        phone_fixtures::WriteWebp(
+            path, stored,
+            phone_fixtures::WebpOptions{little, exif_fixtures::ExifBlock(little, orientation)});
+    } else if (kind == "tif") {
         photo_fixtures::TiffLayout layout;
         layout.orientation = uint16_t(orientation);
         photo_fixtures::WriteTiff(path, stored, layout);
@@ -78,7 +85,7 @@ std::string photoFile(const TempDir& dir, const std::string& kind, int orientati
 TEST(ExifUpright, AddedPhotosShowTheirTopUpInTheFrame)
 {
     TempDir dir;
-    for (const std::string kind : {"jpg", "png", "tif"}) {
+    for (const std::string kind : {"jpg", "png", "tif", "heic", "webp"}) {
         std::vector<std::string> paths;
         for (int orientation = 1; orientation <= 8; ++orientation)
             paths.push_back(photoFile(dir, kind, orientation));

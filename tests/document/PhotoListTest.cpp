@@ -36,9 +36,10 @@ TEST(PhotoListAdd, TypeTextAndIconFollowTheExtension)
         const char* type;
         int icon;
     } cases[] = {
-        {"/p/a.bmp", "BMP", 0},       {"/p/b.gif", "GIF", 1}, {"/p/c.jpg", "JPG", 2},
-        {"/p/photo.jpeg", "JPEG", 2}, {"/p/e.Jpe", "JPE", 2}, {"/p/f.tif", "TIF", 3},
-        {"/p/scan.TIFF", "TIFF", 3},  {"/p/h.png", "PNG", 4}, {"/p/x.y/海滩.JPG", "JPG", 2},
+        {"/p/a.bmp", "BMP", 0},       {"/p/b.gif", "GIF", 1},   {"/p/c.jpg", "JPG", 2},
+        {"/p/photo.jpeg", "JPEG", 2}, {"/p/e.Jpe", "JPE", 2},   {"/p/f.tif", "TIF", 3},
+        {"/p/scan.TIFF", "TIFF", 3},  {"/p/h.png", "PNG", 4},   {"/p/x.y/海滩.JPG", "JPG", 2},
+        {"/p/IMG_1.HEIC", "HEIC", 5}, {"/p/i.heif", "HEIF", 5}, {"/p/web.WebP", "WEBP", 6},
     };
     for (const auto& c : cases) {
         PhotoList list = listOf({c.path});
@@ -51,7 +52,7 @@ TEST(PhotoListAdd, TypeTextAndIconFollowTheExtension)
 TEST(PhotoListAdd, SkipsOtherTypesSilentlyAndAddsTheRest)
 {
     PhotoList list = listOf({"/p/notes.txt", "/p/a.jpg", "/p/noext", "/p/dir.jpg/inside",
-                             "/p/b.jpg.bak", "/p/.jpg", "/p/c.webp", "/p/d.png"});
+                             "/p/b.jpg.bak", "/p/.jpg", "/p/c.svg", "/p/d.png", "/p/e.heics"});
     // ".jpg" is a file name whose extension is the whole name: a JPEG by its extension.
     EXPECT_EQ(paths(list), (std::vector<std::string>{"/p/a.jpg", "/p/.jpg", "/p/d.png"}));
     EXPECT_EQ(list.CountText(), "3个文件");

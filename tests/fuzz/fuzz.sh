@@ -54,6 +54,8 @@ if command -v ffmpeg > /dev/null; then
   mk -f lavfi -i testsrc=s=40x30:d=1 -frames:v 1 -pix_fmt bgr24 "$p/small.bmp"
   mk -f lavfi -i testsrc=s=40x30:d=1 -frames:v 1 -pix_fmt pal8 "$p/pal8.bmp"
   mk -f lavfi -i testsrc=s=40x30:d=1 -frames:v 1 -compression_algo deflate "$p/small.tif"
+  mk -f lavfi -i testsrc=s=40x30:d=1 -frames:v 1 -c:v libwebp "$p/small.webp"
+  mk -f lavfi -i testsrc=s=40x30:d=1 -frames:v 1 -pix_fmt yuva420p -c:v libwebp -lossless 1 "$p/alpha.webp"
   mk -f lavfi -i sine=d=1 -ac 2 "$m/tone.wav"
   mk -f lavfi -i sine=d=1 -ar 22050 -ac 1 -c:a pcm_u8 "$m/u8.wav"
   mk -f lavfi -i sine=d=2 -ac 2 -c:a libmp3lame -q:a 4 "$m/tone.mp3"

@@ -1,8 +1,8 @@
 // fuzz_inputs: runs files through the program's readers, one reader per file chosen by its
 // extension, for tests/fuzz/fuzz.sh, which runs it under a time and a memory limit.
-//   photos (.jpg .jpeg .jpe .gif .bmp .png .tif .tiff): the EXIF orientation reader of the
-//     add command, ReadPhoto for the preview (no fit target), then ReadPhoto fitted to a DVD
-//     frame and ScaleToFit;
+//   photos (.jpg .jpeg .jpe .gif .bmp .png .tif .tiff .heic .heif .webp): the orientation
+//     reader of the add command, ReadPhoto for the preview (no fit target), then ReadPhoto
+//     fitted to a DVD frame and ScaleToFit;
 //   music (.mp3 .wav): the music length reader, then the conversion's music reader
 //     decoding up to 5 seconds;
 //   projects (.vlt): the document's OpenProject, lists and output settings.

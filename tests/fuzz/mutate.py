@@ -76,6 +76,26 @@ def header_fields(data, ext):
             for i in range(min(count, 40)):
                 entry = ifd + 2 + 12 * i
                 fields += [(entry + 4, fmt4), (entry + 8, fmt4), (entry + 8, fmt2)]
+    elif ext in ("heic", "heif"):
+        # Box sizes, the picture size (ispe), turns and mirrors, item locations and properties.
+        for box in (b"ftyp", b"meta", b"iloc", b"iinf", b"iprp", b"ipco", b"ipma", b"mdat",
+                    b"pitm", b"hvcC", b"iref"):
+            at = data.find(box)
+            if at >= 4:
+                fields += [(at - 4, ">I"), (at + 4, ">I"), (at + 8, ">I")]
+        at = data.find(b"ispe")
+        if at >= 0:
+            fields += [(at + 8, ">I"), (at + 12, ">I")]
+        for box in (b"irot", b"imir"):
+            at = data.find(box)
+            if at >= 0:
+                fields += [(at + 4, ">B")]
+    elif ext == "webp":
+        fields = [(4, "<I"), (16, "<I"), (24, "<I"), (27, "<I")]
+        for chunk in (b"VP8 ", b"VP8L", b"ALPH", b"EXIF", b"ANMF"):
+            at = data.find(chunk)
+            if at >= 0:
+                fields += [(at + 4, "<I"), (at + 9, "<I"), (at + 14, "<H")]
     elif ext == "wav":
         fields = [(4, "<I"), (16, "<I"), (22, "<H"), (24, "<I"), (28, "<I"), (32, "<H"),
                   (34, "<H"), (40, "<I")]

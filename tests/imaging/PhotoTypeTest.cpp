@@ -15,7 +15,8 @@ TEST(PhotoTypeOfPath, ChoosesByExtensionWithoutCase)
         {"a/b/c.jpg", PhotoType::Jpeg},     {"x.png", PhotoType::Png},
         {"X.GIF", PhotoType::Gif},          {"scan.Bmp", PhotoType::Bitmap},
         {"p.tif", PhotoType::Tiff},         {"p.TIFF", PhotoType::Tiff},
-        {"old.photo.jpg", PhotoType::Jpeg},
+        {"old.photo.jpg", PhotoType::Jpeg}, {"IMG_0001.HEIC", PhotoType::Heif},
+        {"p.heif", PhotoType::Heif},        {"web.WebP", PhotoType::Webp},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PhotoTypeOfPath(c.path), c.type) << c.path;
@@ -28,7 +29,8 @@ TEST(PhotoTypeOfPath, UnknownExtensionsFailWithTheExtension)
         const char* message;
     };
     const Case cases[] = {
-        {"photo.webp", "未知图片文件扩展(.webp)"},
+        {"photo.svg", "未知图片文件扩展(.svg)"},
+        {"clip.heics", "未知图片文件扩展(.heics)"},
         {"photo.jpg.txt", "未知图片文件扩展(.txt)"},
         {"photo", "未知图片文件扩展(.)"},
         {"holiday.jpg/photo", "未知图片文件扩展(.)"}, // a dot in a folder name does not count
