@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -30,6 +32,67 @@ FrameBitmap draw(int index, const FrameBitmap& start, const FrameBitmap& image, 
 // 56, 57) or leave strips uncovered where the frame is not a multiple of their grid (117,
 // 142).
 const std::set<int> kNotExactAtHundred = {13, 30, 56, 57, 117, 142};
+
+// Whether each colour byte of v lies between those of a and b.
+bool FadeBytesBetween(uint32_t v, uint32_t a, uint32_t b)
+{
+    for (int shift : {0, 8, 16}) {
+        const uint32_t c = (v >> shift) & 0xff, ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
+        if (c < std::min(ca, cb) || c > std::max(ca, cb))
+            return false;
+    }
+    return true;
+}
+
+// The first pixel of out that is neither the Image's nor (kept in place, or moved by a push)
+// the start's, or "" when there is none. Fade mixes colours: each of its colour bytes must lie
+// between the start's and the Image's at that place.
+std::string FirstForeignPixel(int index, const FrameBitmap& out, const FrameBitmap& start)
+{
+    const bool moves = index >= 128 && index <= 135;
+    for (int y = 0; y < out.height(); ++y) {
+        const uint32_t* o = out.row(y);
+        const uint32_t* s = start.row(y);
+        for (int x = 0; x < out.width(); ++x) {
+            const uint32_t v = o[x];
+            bool ok;
+            if (index == 118)
+                ok = Salt(v) == kOld
+                    && FadeBytesBetween(v, s[x],
+                                        (uint32_t(kNew) << 24) | (uint32_t(y) << 12) | uint32_t(x));
+            else
+                ok = (Salt(v) == kNew || (moves ? Salt(v) == kOld : v == s[x]))
+                    && CoordX(v) < out.width() && CoordY(v) < out.height();
+            if (!ok)
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return "";
+}
+
+// The first pixel of out at Progress 100 that the effect should have covered with the Image,
+// or "". The stretching effects may take each pixel from up to one place away; the grid
+// shreds may leave uncovered only the part of a cell along the right and bottom edges that
+// the grid does not reach, under a fortieth of the frame.
+std::string FirstMissedPixel(int index, const FrameBitmap& out, const FrameBitmap& image)
+{
+    const bool stretches = kNotExactAtHundred.count(index) && index != 117 && index != 142;
+    const bool grid = index == 117 || index == 142;
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v = out.pixel(x, y);
+            bool ok = v == image.pixel(x, y);
+            if (stretches)
+                ok = Salt(v) == kNew && std::abs(CoordX(v) - x) <= 1
+                    && std::abs(CoordY(v) - y) <= 1;
+            else if (grid)
+                ok = ok || x >= w - w / 40 || y >= h - h / 40;
+            if (!ok)
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+    return "";
+}
 
 class EveryEffect : public ::testing::TestWithParam<int> { };
 
@@ -106,6 +169,33 @@ TEST_P(EveryEffect, SameGeneratorStateSamePixels)
         const FrameBitmap b = draw(index, start, image, 10, progress);
         EXPECT_EQ(a, b) << "effect " << index << " progress " << progress;
         EXPECT_EQ(RandSeed, after) << "effect " << index;
+    }
+}
+
+TEST_P(EveryEffect, HdFramesShowOnlyTheirTwoPicturesAndEndOnTheImage)
+{
+    // The MP4 profiles' sizes. The frames of one transition are drawn on the same Display, as
+    // a conversion draws them; every frame may hold only pixels of the two pictures, and the
+    // last one is exactly the Image.
+    const int index = GetParam();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const FrameBitmap start = Coordinates(w, h, kOld), image = Coordinates(w, h, kNew);
+        FrameBitmap display = start;
+        RandSeed = 29;
+        for (int progress : {1, 10, 25, 50, 75, 99, 100}) {
+            EffectTable[index].Proc(display, image, Rect{0, 0, w, h}, 10, progress);
+            const std::string foreign = FirstForeignPixel(index, display, start);
+            ASSERT_EQ(foreign, "")
+                << "effect " << index << " at " << w << "x" << h << " progress " << progress;
+        }
+        if (index == 118) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(display.pixel(x, y) & 0xffffff, image.pixel(x, y) & 0xffffff);
+        } else {
+            EXPECT_EQ(FirstMissedPixel(index, display, image), "")
+                << "effect " << index << " " << EffectTable[index].Name << " at " << w << "x" << h;
+        }
     }
 }
 
