@@ -1,7 +1,7 @@
 // Time of every transition effect per frame against the floor of one plain memcpy of a frame.
 // Each iteration draws one frame of a ten-frame transition (progress 10, 20, .. 100 in turn,
 // on the same Display, as a conversion does), so the time is the mean over a transition.
-// Prints the ratio of each effect to the memcpy and the worst five.
+// Prints the ratio of each effect's processor time to the memcpy's and the worst five.
 //   effects_bench [--frame=WIDTHxHEIGHT] [benchmark options]   (default 720x576)
 
 #include "effects/EffectTable.h"
@@ -86,10 +86,12 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
                 times[run.benchmark_name()]
-                    = {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit),
+                    = {run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit),
                        run.report_label};
     }
-    std::map<std::string, std::pair<double, std::string>> times; // seconds, label
+    // Seconds of processor time and label: on a machine shared with other work the wall time
+    // also counts the time the effect waited for a core, the processor time only its own.
+    std::map<std::string, std::pair<double, std::string>> times;
 };
 
 } // namespace
