@@ -5,6 +5,7 @@
 #include "Shreds.h"
 
 #include "../ClipAndDraw.h"
+#include "../FinishOnImage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,8 @@ void drawRow(uint32_t* __restrict out, const uint32_t* __restrict in, const Grid
 
 void TriangularShredToTopLeft(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     const auto e = ComputeProgressExtents(r, step, progress);
     const int32_t s2 = e.S > 1 ? e.S / 2 : e.S;
     if (s2 <= 0) {
@@ -84,7 +87,8 @@ void TriangularShredToTopLeft(EFFECT_PARAMS)
     if (g.x2 <= 0 || g.y2 <= 0)
         return; // the triangles have no area yet
     // The grid nodes' triangles only reach S2 x W2 across and S2 x H2 down: where W or H is
-    // not a multiple of S2 a strip along the right or bottom edge stays partly uncovered.
+    // not a multiple of S2 a strip along the right or bottom edge stays partly uncovered
+    // (on frames up to a disc's: larger ones end on the whole Image).
     const int rows = std::min(display.height(), image.height());
     const int64_t width = std::min(display.width(), image.width());
     for (int y = 0; y < rows; ++y) {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 
 using namespace effects;
 using namespace testing_helpers;
@@ -28,9 +28,9 @@ FrameBitmap draw(int index, const FrameBitmap& start, const FrameBitmap& image, 
     return display;
 }
 
-// Effects that cover R with the Image at Progress 100 only up to a pixel of stretch (13, 30,
-// 56, 57) or leave strips uncovered where the frame is not a multiple of their grid (117,
-// 142).
+// Effects that, on frames up to the disc sizes, cover R with the Image at Progress 100 only
+// up to a pixel of stretch (13, 30, 56, 57) or leave strips uncovered where the frame is not
+// a multiple of their grid (117, 142). Larger frames end exactly on the Image.
 const std::set<int> kNotExactAtHundred = {13, 30, 56, 57, 117, 142};
 
 // Whether each colour byte of v lies between those of a and b.
@@ -67,30 +67,6 @@ std::string FirstForeignPixel(int index, const FrameBitmap& out, const FrameBitm
                 return "pixel " + std::to_string(x) + "," + std::to_string(y);
         }
     }
-    return "";
-}
-
-// The first pixel of out at Progress 100 that the effect should have covered with the Image,
-// or "". The stretching effects may take each pixel from up to one place away; the grid
-// shreds may leave uncovered only the part of a cell along the right and bottom edges that
-// the grid does not reach, under a fortieth of the frame.
-std::string FirstMissedPixel(int index, const FrameBitmap& out, const FrameBitmap& image)
-{
-    const bool stretches = kNotExactAtHundred.count(index) && index != 117 && index != 142;
-    const bool grid = index == 117 || index == 142;
-    const int w = out.width(), h = out.height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t v = out.pixel(x, y);
-            bool ok = v == image.pixel(x, y);
-            if (stretches)
-                ok = Salt(v) == kNew && std::abs(CoordX(v) - x) <= 1
-                    && std::abs(CoordY(v) - y) <= 1;
-            else if (grid)
-                ok = ok || x >= w - w / 40 || y >= h - h / 40;
-            if (!ok)
-                return "pixel " + std::to_string(x) + "," + std::to_string(y);
-        }
     return "";
 }
 
@@ -176,7 +152,7 @@ TEST_P(EveryEffect, HdFramesShowOnlyTheirTwoPicturesAndEndOnTheImage)
 {
     // The MP4 profiles' sizes. The frames of one transition are drawn on the same Display, as
     // a conversion draws them; every frame may hold only pixels of the two pictures, and the
-    // last one is exactly the Image.
+    // last one is exactly the Image, for every effect.
     const int index = GetParam();
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         const FrameBitmap start = Coordinates(w, h, kOld), image = Coordinates(w, h, kNew);
@@ -193,10 +169,23 @@ TEST_P(EveryEffect, HdFramesShowOnlyTheirTwoPicturesAndEndOnTheImage)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(display.pixel(x, y) & 0xffffff, image.pixel(x, y) & 0xffffff);
         } else {
-            EXPECT_EQ(FirstMissedPixel(index, display, image), "")
+            EXPECT_TRUE(display == image)
                 << "effect " << index << " " << EffectTable[index].Name << " at " << w << "x" << h;
         }
     }
+}
+
+TEST(EffectsShortOfTheImage, KeepTheirPixelsOnDiscFramesAndEndOnTheImageAbove)
+{
+    // 720 x 576 is the largest disc frame; one pixel wider or higher is not.
+    for (int index : kNotExactAtHundred)
+        for (auto [w, h, exact] : {std::tuple{720, 576, false}, std::tuple{721, 576, true},
+                                   std::tuple{720, 577, true}, std::tuple{352, 240, false}}) {
+            const FrameBitmap start = Coordinates(w, h, kOld), image = Coordinates(w, h, kNew);
+            RandSeed = 1;
+            EXPECT_EQ(draw(index, start, image, 10, 100) == image, exact)
+                << "effect " << index << " at " << w << "x" << h;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryEffect, ::testing::Range(1, EffectCount + 1),

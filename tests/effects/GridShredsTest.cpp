@@ -109,7 +109,7 @@ TEST(TriangularShred, DrawsTheUnionOfItsNodesTriangles)
     const int sizes[][2] = {{1920, 1080}, {37, 23}, {23, 37}, {1000, 7}, {7, 1000}};
     for (const auto& size : sizes)
         for (int step : {1, 10, 37, 100})
-            for (int progress : {1, 33, 50, 100}) {
+            for (int progress : {1, 33, 50, 99}) { // at 100 frames over 720 x 576 end on the Image
                 const int w = size[0], h = size[1];
                 const effects::ProgressExtents e
                     = effects::ComputeProgressExtents({0, 0, w, h}, step, progress);
