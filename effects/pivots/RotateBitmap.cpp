@@ -6,6 +6,10 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace effects::pivots {
 namespace {
 
@@ -69,10 +73,61 @@ bool fitsWithoutWrap(const Frame& f)
     return dx * c + dy * s <= kMax && dx * s + dy * c <= kMax;
 }
 
+#if defined(__SSE2__)
+// Whether sx - cx and sy - cy for every pixel of the Image, and the Image's width, fit in 16
+// signed bits and a pixel's index in 31, as rotateRunSse2 needs.
+bool fitsPacked(const Frame& f)
+{
+    const auto fits16 = [](int64_t v) { return v >= -32768 && v <= 32767; };
+    return fits16(f.w) && fits16(-int64_t(f.cx)) && fits16(int64_t(f.w) - 1 - f.cx)
+        && fits16(-int64_t(f.cy)) && fits16(int64_t(f.h) - 1 - f.cy)
+        && int64_t(f.w) * f.h < (int64_t(1) << 31);
+}
+
+// Columns first .. last of one row, four at a time: in each 32-bit lane the high halves of
+// the sums A and B, which are (sx - cx) and (sy - cy) as 16-bit numbers, are put side by
+// side and one multiply-add gives (sy - cy) * w + (sx - cx); the loads stay one per pixel.
+// Returns the first column not drawn.
+int64_t rotateRunSse2(uint32_t* __restrict out, const uint32_t* __restrict src, const Frame& f,
+                      int64_t first, int64_t last, int64_t baseA, int64_t baseB)
+{
+    const int64_t cs = f.t.Cs, sn = f.t.Sn;
+    const __m128i stepA = _mm_set1_epi32(int32_t(wrap(4 * cs)));
+    const __m128i stepB = _mm_set1_epi32(int32_t(wrap(4 * sn)));
+    const __m128i highHalf = _mm_set1_epi32(int32_t(0xFFFF0000u));
+    const __m128i weights = _mm_set1_epi32(int32_t((uint32_t(uint16_t(f.w)) << 16) | 1u));
+    const __m128i origin = _mm_set1_epi32(int32_t(int64_t(f.cy) * f.w + f.cx));
+    __m128i a = _mm_set1_epi32(int32_t(wrap((first - f.cx) * cs + baseA)));
+    __m128i b = _mm_set1_epi32(int32_t(wrap((first - f.cx) * sn + baseB)));
+    // a + k * cs per lane k, with the same wrapping as the one-column steps.
+    a = _mm_add_epi32(
+        a, _mm_setr_epi32(0, int32_t(wrap(cs)), int32_t(wrap(2 * cs)), int32_t(wrap(3 * cs))));
+    b = _mm_add_epi32(
+        b, _mm_setr_epi32(0, int32_t(wrap(sn)), int32_t(wrap(2 * sn)), int32_t(wrap(3 * sn))));
+    alignas(16) int32_t index[4];
+    int64_t col = first;
+    for (; col + 3 <= last; col += 4) {
+        const __m128i pair = _mm_or_si128(_mm_srli_epi32(a, 16), _mm_and_si128(b, highHalf));
+        const __m128i at = _mm_add_epi32(_mm_madd_epi16(pair, weights), origin);
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), at);
+        out[col] = src[index[0]];
+        out[col + 1] = src[index[1]];
+        out[col + 2] = src[index[2]];
+        out[col + 3] = src[index[3]];
+        a = _mm_add_epi32(a, stepA);
+        b = _mm_add_epi32(b, stepB);
+    }
+    return col;
+}
+#endif
+
 // Each row: solve for the run of columns whose source lies inside the Image, then walk it
-// from the right with the sums stepped by one column at a time, no test per pixel.
+// with the sums stepped by one column at a time, no test per pixel.
 void rotateSolved(FrameBitmap& display, const FrameBitmap& image, const Frame& f)
 {
+#if defined(__SSE2__)
+    const bool packed = fitsPacked(f);
+#endif
     constexpr int64_t kOne = 65536;
     const int64_t cs = f.t.Cs, sn = f.t.Sn;
     const uint32_t* src = image.data();
@@ -88,15 +143,20 @@ void rotateSolved(FrameBitmap& display, const FrameBitmap& image, const Frame& f
         if (first > last)
             continue;
         uint32_t* __restrict out = display.row(row);
-        uint32_t a = wrap((last - f.cx) * cs + baseA);
-        uint32_t b = wrap((last - f.cx) * sn + baseB);
+        int64_t col = first;
+#if defined(__SSE2__)
+        if (packed)
+            col = rotateRunSse2(out, src, f, first, last, baseA, baseB);
+#endif
+        uint32_t a = wrap((col - f.cx) * cs + baseA);
+        uint32_t b = wrap((col - f.cx) * sn + baseB);
         const uint32_t stepA = wrap(cs), stepB = wrap(sn);
-        for (int64_t col = last; col >= first; --col) {
+        for (; col <= last; ++col) {
             const int32_t sx = f.cx + shiftDown(a);
             const int32_t sy = f.cy + shiftDown(b);
             out[col] = src[int64_t(sy) * f.w + sx];
-            a -= stepA;
-            b -= stepB;
+            a += stepA;
+            b += stepB;
         }
     }
 }

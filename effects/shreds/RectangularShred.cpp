@@ -1,5 +1,6 @@
 #include "Shreds.h"
 
+#include "../FinishOnImage.h"
 #include "../Grid.h"
 
 namespace effects::shreds {
@@ -8,9 +9,12 @@ namespace effects::shreds {
 // Y div S on each side of their node. Every node of every grid row gets one, so together
 // they are the node columns' intervals on the node rows' intervals. Where W or H is not a
 // multiple of S2 the rectangles fall short of the last cells at Progress 100 (for 720 x 576,
-// rows 567 to 575), and those strips keep the outgoing picture.
+// rows 567 to 575), and those strips keep the outgoing picture; frames larger than a disc's
+// end on the whole Image.
 void RectangularShred(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     const ProgressExtents e = ComputeProgressExtents(r, step, progress);
     if (e.S <= 0) {
         DrawCut(display, image, progress);

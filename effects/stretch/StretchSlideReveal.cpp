@@ -1,5 +1,6 @@
 #include "StretchSlideReveal.h"
 
+#include "../FinishOnImage.h"
 #include "../StretchCopy.h"
 
 // Each effect is its list of rectangle copies from the Image into the Display, in order;
@@ -159,6 +160,8 @@ void RevealInFromSides(EFFECT_PARAMS)
 // 13 "Expand in from sides"
 void ExpandInFromSides(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     [[maybe_unused]] const auto [W, H, X, Y, R] = extents(r, step, progress);
     const Copy copies[] = {
         {{0, 0, h(X) + 1, H}, {0, 0, h(W) + 1, H}},
@@ -291,6 +294,8 @@ void SlideInFromTopBottom(EFFECT_PARAMS)
 // 30 "Expand in from top / bottom"
 void ExpandInFromTopBottom(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     [[maybe_unused]] const auto [W, H, X, Y, R] = extents(r, step, progress);
     const Copy copies[] = {
         {{0, 0, W, h(Y) + 1}, {0, 0, W, h(H) + 1}},
@@ -518,6 +523,8 @@ void QuartersRevealInToMiddle(EFFECT_PARAMS)
 // 56 "Quarters Expand to middle"
 void QuartersExpandToMiddle(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     [[maybe_unused]] const auto [W, H, X, Y, R] = extents(r, step, progress);
     const Copy copies[] = {
         {{0, 0, h(X) + 1, h(Y) + 1}, {0, 0, h(W) + 1, h(H) + 1}},
@@ -531,6 +538,8 @@ void QuartersExpandToMiddle(EFFECT_PARAMS)
 // 57 "Quarters Slide in to middle"
 void QuartersSlideInToMiddle(EFFECT_PARAMS)
 {
+    if (FinishOnImage(display, image, r, progress))
+        return;
     [[maybe_unused]] const auto [W, H, X, Y, R] = extents(r, step, progress);
     const Copy copies[] = {
         {{h(X - W), 0, h(X) + 1, h(H) + 1}, {0, 0, h(W) + 1, h(H) + 1}},

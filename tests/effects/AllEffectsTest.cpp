@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 using namespace effects;
 using namespace testing_helpers;
@@ -26,10 +28,47 @@ FrameBitmap draw(int index, const FrameBitmap& start, const FrameBitmap& image, 
     return display;
 }
 
-// Effects that cover R with the Image at Progress 100 only up to a pixel of stretch (13, 30,
-// 56, 57) or leave strips uncovered where the frame is not a multiple of their grid (117,
-// 142).
+// Effects that, on frames up to the disc sizes, cover R with the Image at Progress 100 only
+// up to a pixel of stretch (13, 30, 56, 57) or leave strips uncovered where the frame is not
+// a multiple of their grid (117, 142). Larger frames end exactly on the Image.
 const std::set<int> kNotExactAtHundred = {13, 30, 56, 57, 117, 142};
+
+// Whether each colour byte of v lies between those of a and b.
+bool FadeBytesBetween(uint32_t v, uint32_t a, uint32_t b)
+{
+    for (int shift : {0, 8, 16}) {
+        const uint32_t c = (v >> shift) & 0xff, ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
+        if (c < std::min(ca, cb) || c > std::max(ca, cb))
+            return false;
+    }
+    return true;
+}
+
+// The first pixel of out that is neither the Image's nor (kept in place, or moved by a push)
+// the start's, or "" when there is none. Fade mixes colours: each of its colour bytes must lie
+// between the start's and the Image's at that place.
+std::string FirstForeignPixel(int index, const FrameBitmap& out, const FrameBitmap& start)
+{
+    const bool moves = index >= 128 && index <= 135;
+    for (int y = 0; y < out.height(); ++y) {
+        const uint32_t* o = out.row(y);
+        const uint32_t* s = start.row(y);
+        for (int x = 0; x < out.width(); ++x) {
+            const uint32_t v = o[x];
+            bool ok;
+            if (index == 118)
+                ok = Salt(v) == kOld
+                    && FadeBytesBetween(v, s[x],
+                                        (uint32_t(kNew) << 24) | (uint32_t(y) << 12) | uint32_t(x));
+            else
+                ok = (Salt(v) == kNew || (moves ? Salt(v) == kOld : v == s[x]))
+                    && CoordX(v) < out.width() && CoordY(v) < out.height();
+            if (!ok)
+                return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return "";
+}
 
 class EveryEffect : public ::testing::TestWithParam<int> { };
 
@@ -107,6 +146,46 @@ TEST_P(EveryEffect, SameGeneratorStateSamePixels)
         EXPECT_EQ(a, b) << "effect " << index << " progress " << progress;
         EXPECT_EQ(RandSeed, after) << "effect " << index;
     }
+}
+
+TEST_P(EveryEffect, HdFramesShowOnlyTheirTwoPicturesAndEndOnTheImage)
+{
+    // The MP4 profiles' sizes. The frames of one transition are drawn on the same Display, as
+    // a conversion draws them; every frame may hold only pixels of the two pictures, and the
+    // last one is exactly the Image, for every effect.
+    const int index = GetParam();
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const FrameBitmap start = Coordinates(w, h, kOld), image = Coordinates(w, h, kNew);
+        FrameBitmap display = start;
+        RandSeed = 29;
+        for (int progress : {1, 10, 25, 50, 75, 99, 100}) {
+            EffectTable[index].Proc(display, image, Rect{0, 0, w, h}, 10, progress);
+            const std::string foreign = FirstForeignPixel(index, display, start);
+            ASSERT_EQ(foreign, "")
+                << "effect " << index << " at " << w << "x" << h << " progress " << progress;
+        }
+        if (index == 118) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(display.pixel(x, y) & 0xffffff, image.pixel(x, y) & 0xffffff);
+        } else {
+            EXPECT_TRUE(display == image)
+                << "effect " << index << " " << EffectTable[index].Name << " at " << w << "x" << h;
+        }
+    }
+}
+
+TEST(EffectsShortOfTheImage, KeepTheirPixelsOnDiscFramesAndEndOnTheImageAbove)
+{
+    // 720 x 576 is the largest disc frame; one pixel wider or higher is not.
+    for (int index : kNotExactAtHundred)
+        for (auto [w, h, exact] : {std::tuple{720, 576, false}, std::tuple{721, 576, true},
+                                   std::tuple{720, 577, true}, std::tuple{352, 240, false}}) {
+            const FrameBitmap start = Coordinates(w, h, kOld), image = Coordinates(w, h, kNew);
+            RandSeed = 1;
+            EXPECT_EQ(draw(index, start, image, 10, 100) == image, exact)
+                << "effect " << index << " at " << w << "x" << h;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryEffect, ::testing::Range(1, EffectCount + 1),

@@ -29,13 +29,15 @@ inline uint32_t SeedAfter(uint32_t seed, long n)
     return after;
 }
 
-// Effect `index` drawn over the whole of a copy of start at progress, with step 10.
+// Effect `index` drawn over the whole of a copy of start at progress, with step 10 unless
+// given.
 inline effects::FrameBitmap RunEffect(int index, const effects::FrameBitmap& start,
-                                      const effects::FrameBitmap& image, int progress)
+                                      const effects::FrameBitmap& image, int progress,
+                                      int step = 10)
 {
     effects::FrameBitmap display = start;
     const effects::Rect whole{0, 0, image.width(), image.height()};
-    effects::EffectTable[index].Proc(display, image, whole, 10, progress);
+    effects::EffectTable[index].Proc(display, image, whole, step, progress);
     return display;
 }
 

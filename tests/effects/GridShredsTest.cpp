@@ -3,6 +3,9 @@
 #include "EffectChecks.h"
 #include "ShapeChecks.h"
 
+#include "effects/ClipAndDraw.h"
+#include "effects/Triangles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,4 +99,33 @@ TEST(TriangularShred, LeavesStripsBeyondItsGrid)
     const Shown s = Draw(117, 720, 576, 100);
     for (int x = 0; x < 720; ++x)
         ASSERT_FALSE(s.at(x, 574) || s.at(x, 575)) << x;
+}
+
+TEST(TriangularShred, DrawsTheUnionOfItsNodesTriangles)
+{
+    // The effect draws row by row; the union of one corner triangle per grid node, built as a
+    // region, must give the same pixels, also where the grid's cells are 0 pixels high (a
+    // frame lower than S2) or across (narrower than S2), at HD and at Steps far from 10.
+    const int sizes[][2] = {{1920, 1080}, {37, 23}, {23, 37}, {1000, 7}, {7, 1000}};
+    for (const auto& size : sizes)
+        for (int step : {1, 10, 37, 100})
+            for (int progress : {1, 33, 50, 99}) { // at 100 frames over 720 x 576 end on the Image
+                const int w = size[0], h = size[1];
+                const effects::ProgressExtents e
+                    = effects::ComputeProgressExtents({0, 0, w, h}, step, progress);
+                const int32_t s2 = e.S > 1 ? e.S / 2 : e.S;
+                if (s2 <= 0)
+                    continue; // the plain cut, checked with the tiny bitmaps
+                const int32_t x2 = e.X / s2, y2 = e.Y / s2, w2 = e.W / s2, h2 = e.H / s2;
+                effects::Region region(w, h);
+                for (int32_t c = 0; c <= s2; ++c)
+                    for (int32_t d = 0; d <= s2; ++d)
+                        effects::AddCornerTriangle(region, d * w2 - x2, c * h2 - y2, 2 * x2,
+                                                   2 * y2);
+                const effects::FrameBitmap start = Numbered(w, h, 1), image = Numbered(w, h, 2);
+                effects::FrameBitmap expected = start;
+                effects::ClipAndDraw(expected, image, region);
+                EXPECT_TRUE(RunEffect(117, start, image, progress, step) == expected)
+                    << w << "x" << h << " step " << step << " progress " << progress;
+            }
 }

@@ -153,6 +153,49 @@ TEST(StretchCopy, SameBitmapReadsSourceAsBefore)
             EXPECT_EQ(b.pixel(x, y), x < 2 ? before.pixel(x, y) : before.pixel(x - 2, y));
 }
 
+TEST(StretchCopy, SameBitmapMatchesACopyFromASnapshot)
+{
+    // The pushes copy the Display onto itself; whatever order the rows and columns are drawn
+    // in, the result must be that of reading an untouched copy.
+    const struct {
+        Rect d, q;
+        const char* what;
+    } cases[] = {
+        {{3, 0, 9, 7}, {0, 0, 6, 7}, "shift right"},
+        {{0, 0, 6, 7}, {3, 0, 9, 7}, "shift left"},
+        {{0, 2, 9, 7}, {0, 0, 9, 5}, "shift down"},
+        {{0, 0, 9, 5}, {0, 2, 9, 7}, "shift up"},
+        {{4, 0, 9, 7}, {0, 0, 9, 7}, "squeeze right"},
+        {{0, 0, 5, 7}, {0, 0, 9, 7}, "squeeze left"},
+        {{0, 3, 9, 7}, {0, 0, 9, 7}, "squeeze down"},
+        {{0, 0, 9, 4}, {0, 0, 9, 7}, "squeeze up"},
+        {{0, 0, 9, 7}, {2, 1, 6, 4}, "magnify from the middle"},
+        {{9, 0, 0, 7}, {0, 0, 9, 7}, "mirror across"},
+        {{0, 7, 9, 0}, {0, 0, 9, 7}, "mirror upside down"},
+        {{1, 1, 8, 6}, {0, 0, 9, 7}, "shrink to the middle"},
+        {{-2, -1, 11, 9}, {1, 1, 8, 6}, "past every edge"},
+    };
+    for (const auto& c : cases) {
+        const FrameBitmap before = Numbered(9, 7, 1);
+        FrameBitmap inPlace = before, fromCopy = before;
+        StretchCopy(inPlace, c.d, inPlace, c.q);
+        StretchCopy(fromCopy, c.d, before, c.q);
+        EXPECT_EQ(inPlace, fromCopy) << c.what;
+        EXPECT_NE(inPlace, before) << c.what;
+    }
+}
+
+TEST(StretchCopy, PixelsWhoseSourceIsOutsideAreKept)
+{
+    // An unscaled copy from one column left of the source bitmap: column 0 has no source.
+    const FrameBitmap src = Numbered(6, 2, 1);
+    FrameBitmap dst(6, 2, 7);
+    StretchCopy(dst, {0, 0, 6, 2}, src, {-1, 0, 5, 2});
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(dst.pixel(x, y), x == 0 ? 7u : src.pixel(x - 1, y)) << x << "," << y;
+}
+
 TEST(ClipAndDraw, CopiesOnlyInsideRegion)
 {
     FrameBitmap image = Numbered(5, 4, 2), display(5, 4, 9);
