@@ -47,6 +47,7 @@ struct ConversionJob {
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
     bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
+    bool PhotoStarts = true; // the next transition frame is the first of its photo
     // The next photo, prepared while this one is shown; a photo still being read when the
     // job ends is waited for (the future's destructor blocks).
     std::future<PhotoFrame> Prefetch;

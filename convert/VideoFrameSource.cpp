@@ -95,6 +95,9 @@ void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
         job.HoldSettled = progress == 100;
         pumpEvents(job);
         handOver(job, source, image);
+        if (job.PhotoStarts) // where a player seeking to this photo starts
+            MclSourceSetKeyFrame(source);
+        job.PhotoStarts = false;
         return;
     }
     if (job.HoldFramesLeft > 0) {
@@ -120,6 +123,7 @@ void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
     ChooseEffect(job);
     PrepareIncomingFrame(job, job.PhotoIndex);
     job.HoldSettled = false;
+    job.PhotoStarts = true;
     job.TransitionStep = 1;
 }
 
