@@ -38,7 +38,7 @@ std::string run(const std::string& command)
     return out;
 }
 
-std::string quoted(const std::string& path)
+std::string shellQuoted(const std::string& path)
 {
     return "'" + path + "'";
 }
@@ -53,7 +53,7 @@ std::string readAll(const std::string& path)
 std::map<std::string, std::string> probeStream(const std::string& path, const char* stream)
 {
     const std::string out = run("ffprobe -v error -select_streams " + std::string(stream)
-                                + ":0 -show_streams -of default=nw=1 " + quoted(path));
+                                + ":0 -show_streams -of default=nw=1 " + shellQuoted(path));
     std::map<std::string, std::string> values;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
@@ -67,7 +67,7 @@ std::vector<int> keyFrames(const std::string& path)
 {
     const std::string out = run("ffprobe -v error -select_streams v:0 -show_entries "
                                 "frame=key_frame -of csv=p=0 "
-                                + quoted(path));
+                                + shellQuoted(path));
     std::vector<int> keys;
     std::istringstream lines(out);
     int n = 0;
@@ -107,8 +107,8 @@ std::vector<std::string> topLevelBoxes(const std::string& bytes)
 int lumaAt(const std::string& path, int frame, int width, int x, int y)
 {
     const std::string raw
-        = run("ffmpeg -v error -i " + quoted(path) + " -vf \"select=eq(n\\," + std::to_string(frame)
-              + ")\" -frames:v 1 -f rawvideo -pix_fmt gray - ");
+        = run("ffmpeg -v error -i " + shellQuoted(path) + " -vf \"select=eq(n\\,"
+              + std::to_string(frame) + ")\" -frames:v 1 -f rawvideo -pix_fmt yuv420p - ");
     const size_t at = size_t(y) * size_t(width) + size_t(x);
     return at < raw.size() ? uint8_t(raw[at]) : -1;
 }
@@ -244,13 +244,13 @@ TEST_F(Mp4File, IndexComesBeforeTheMediaAndTheWholeFileDecodesCleanly)
     ASSERT_NE(moov, boxes.end());
     ASSERT_NE(mdat, boxes.end());
     EXPECT_LT(moov - boxes.begin(), mdat - boxes.begin());
-    EXPECT_EQ(run("ffmpeg -nostdin -v error -i " + quoted(path_) + " -f null - 2>&1"), "");
+    EXPECT_EQ(run("ffmpeg -nostdin -v error -i " + shellQuoted(path_) + " -f null - 2>&1"), "");
 }
 
 TEST_F(Mp4File, KeyFramesAtEachPhotosStartAndAtLeastEveryTwoSeconds)
 {
     ASSERT_EQ(result_, MclResult::Finished);
-    const std::vector<int> keys = keyFrames(path_);
+    std::vector<int> keys = keyFrames(path_);
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front(), 0);
     const int secondPhoto = PhotoStartFrame(1, plan_.FramesPerPhoto);
@@ -280,20 +280,22 @@ TEST_F(Mp4File, ABrowserPlaysItToTheEnd)
     ASSERT_EQ(result_, MclResult::Finished);
     if (std::system("command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium is not installed";
+    // Media time runs on the real clock, so the page plays at 4x and reports on the console.
     const std::string page = dir_->file("play.html");
-    std::ofstream(page) << "<html><head><title>loading</title></head><body>"
-                           "<video id=v muted autoplay src=\"show.mp4\"></video><script>"
-                           "const v = document.getElementById('v');"
-                           "v.addEventListener('ended', () => document.title = 'ended ' + "
-                           "v.videoWidth + 'x' + v.videoHeight);"
-                           "v.addEventListener('error', () => document.title = 'error ' + "
-                           "v.error.code);"
+    std::ofstream(page) << "<html><body><video id=v muted autoplay src=\"show.mp4\"></video>"
+                           "<script>const v = document.getElementById('v'); v.playbackRate = 4;"
+                           "v.addEventListener('ended', () => { console.log('PLAYED-TO-END ' + "
+                           "v.videoWidth + 'x' + v.videoHeight + ' ' + v.currentTime.toFixed(2)); "
+                           "window.close(); });"
+                           "v.addEventListener('error', () => { console.log('PLAY-ERROR ' + "
+                           "v.error.code); window.close(); });"
                            "</script></body></html>";
-    const std::string dom = run("timeout 60 chromium --headless=new --no-sandbox --disable-gpu "
-                                "--autoplay-policy=no-user-gesture-required "
-                                "--virtual-time-budget=20000 --dump-dom file://"
-                                + page + " 2>/dev/null");
-    EXPECT_NE(dom.find("<title>ended 1280x720</title>"), std::string::npos) << dom;
+    const std::string log
+        = run("timeout 60 chromium --headless=new --no-sandbox --disable-gpu "
+              "--autoplay-policy=no-user-gesture-required --enable-logging=stderr --v=0 file://"
+              + page + " 2>&1 | grep -a -o 'PLAY[-A-Z]* [0-9x. ]*'");
+    EXPECT_EQ(log, "PLAYED-TO-END 1280x720 " + std::to_string(plan_.TotalFrames / 25) + ".00\n")
+        << log;
 }
 
 } // namespace

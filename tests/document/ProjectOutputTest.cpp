@@ -250,7 +250,7 @@ TEST(ProjectOutput, EveryBadValueIsReportedOnALineOfItsOwn)
     ASSERT_EQ(read.Problems.size(), 7u);
     for (const std::string& line : read.Problems)
         EXPECT_LT(line.size(), path.size() + 200) << line.substr(0, 300); // a long value is cut
-    EXPECT_NE(read.Problems[0].find("Format=x: not vcd, svcd or dvd"), std::string::npos)
+    EXPECT_NE(read.Problems[0].find("Format=x: not vcd, svcd, dvd or mp4"), std::string::npos)
         << read.Problems[0];
 }
 
