@@ -127,12 +127,14 @@ const OutputProfile OutputProfiles[OutputProfileCount] = {
 };
 
 // H.264 High profile at constant quality with AAC-LC sound, 16:9 with square pixels. The byte
-// rates are the mean rates of a sample slideshow (held photos and transitions) at that quality.
+// rates are the mean rates, sound included, of the sample slideshow of bench/mp4_bench.sh
+// (grainy 12-megapixel photos, 3 s each, with their transitions) at that quality: 5.3 and
+// 14.0 Mbit/s. Photos with less grain make smaller files; the estimate errs on the large side.
 const OutputProfile Mp4Profiles[Mp4ProfileCount] = {
-    mp4Profile("MP4-720p", 1280, 720, 30000.0 / 1001.0, 0),
-    mp4Profile("MP4-720p", 1280, 720, 25.0, 0),
-    mp4Profile("MP4-1080p", 1920, 1080, 30000.0 / 1001.0, 0),
-    mp4Profile("MP4-1080p", 1920, 1080, 25.0, 0),
+    mp4Profile("MP4-720p", 1280, 720, 30000.0 / 1001.0, 660900.0L),
+    mp4Profile("MP4-720p", 1280, 720, 25.0, 660900.0L),
+    mp4Profile("MP4-1080p", 1920, 1080, 30000.0 / 1001.0, 1751500.0L),
+    mp4Profile("MP4-1080p", 1920, 1080, 25.0, 1751500.0L),
 };
 
 std::string ProfileName(DiscFormat format, TvSystem tv)

@@ -8,7 +8,11 @@ extern "C" {
 
 namespace mcl {
 
-const char* const kH264Preset = "medium";
+// Measured on 500 frames of 1080p slideshow (bench/mp4_bench.sh's photos) at CRF 20: veryfast
+// 39 s, faster 59 s, fast 64 s, medium 80 s, and the encoder's memory grows from 290 to 500 MB
+// the same way. A slideshow is mostly held pictures, where the slower presets' finer motion
+// search buys little; veryfast keeps a 1080p conversion near real time on two cores.
+const char* const kH264Preset = "veryfast";
 
 void configureH264(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
 {
