@@ -20,12 +20,6 @@ void ConsoleProgress::planShown(const convert::ConversionPlan& plan)
         std::fprintf(out_, "%s, %d x %d, %d frames, play time %s, %s\n", plan.ProfileName.c_str(),
                      plan.FrameWidth, plan.FrameHeight, plan.TotalFrames, plan.PlayTimeText.c_str(),
                      plan.ExpectedSizeText.c_str());
-    else
-        std::fprintf(out_,
-                     "{\"profile\":\"%s\",\"width\":%d,\"height\":%d,\"total\":%d,"
-                     "\"expectedBytes\":%lld}\n",
-                     plan.ProfileName.c_str(), plan.FrameWidth, plan.FrameHeight, plan.TotalFrames,
-                     static_cast<long long>(plan.ExpectedBytes));
     start_ = lastDraw_ = std::chrono::steady_clock::now();
 }
 

@@ -37,10 +37,10 @@ int keyFrameInterval(AVRational frameRate)
 VideoPlan makeVideoPlan(const EncoderSettings& s)
 {
     require(s.frameRate.num > 0, "no frame rate was given");
+    require(!s.mpeg2, "H.264 video cannot have MPEG-2 enabled");
     require(s.width >= 1280 && s.height >= 720,
             "an MP4 frame is HD, at least 1280 x 720, not " + std::to_string(s.width) + " x "
                 + std::to_string(s.height));
-    require(!s.mpeg2, "H.264 video cannot have MPEG-2 enabled");
     require(s.videoQuality > 0, "no video quality was given");
     VideoPlan v{};
     v.codec = AV_CODEC_ID_H264;
