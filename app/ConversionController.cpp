@@ -66,6 +66,9 @@ void ConversionController::keepOutput(const convert::ConversionInput& input)
     // A run stopped before its first frame leaves an older file, if any, as it was.
     if (framesEncoded_ == 0 || !QFileInfo(QString::fromStdString(input.OutputPath)).isFile())
         return;
+    // An MP4 file goes on no disc: no disc image is offered for it.
+    if (convert::IsMp4(input.Format))
+        return;
     const double rate = convert::SelectOutputProfile(input.Format, input.Tv).EncoderFrameRate;
     lastOutput_ = disc::DiscImageRequest{
         input.OutputPath,

@@ -105,6 +105,8 @@ void TMainForm::buildLayout(MainFormServices& services)
     gbOutputFile->setGeometry(514, 218, 169, 57);
     gbOutputFormat = new OutputFormatGroup(slideshow_.Output, panel);
     gbOutputFormat->setGeometry(514, 283, 169, 161);
+    connect(gbOutputFormat, &OutputFormatGroup::outputPathChanged, gbOutputFile,
+            &OutputFileGroup::showPath);
     conversionBar_ = new ConversionBar(panel);
     conversionBar_->setGeometry(8, 448, 675, 49);
 }

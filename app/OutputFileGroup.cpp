@@ -49,11 +49,12 @@ void OutputFileGroup::SpeedButton18Click()
 std::string OutputFileGroup::AskOutputFileName(const std::string& initial,
                                                const std::string& fallback)
 {
-    const QString chosen
-        = dialogs_.saveFile({QString::fromUtf8("输出视频文件"),
-                             {QString::fromUtf8("MPEG 文件(*.mpg)")},
-                             FromLocalPath(document::OutputDialogFolder(initial)),
-                             FromLocalPath(document::OutputDialogFileName(initial))});
+    const QString chosen = dialogs_.saveFile(
+        {QString::fromUtf8("输出视频文件"),
+         {convert::IsMp4(settings_.Format) ? QString::fromUtf8("MP4 文件(*.mp4)")
+                                           : QString::fromUtf8("MPEG 文件(*.mpg)")},
+         FromLocalPath(document::OutputDialogFolder(initial)),
+         FromLocalPath(document::OutputDialogFileName(initial))});
     if (chosen.isEmpty())
         return fallback;
     const std::string missing = document::MissingFolderOf(LocalPath(chosen));

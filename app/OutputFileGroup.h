@@ -23,7 +23,7 @@ public:
     OutputFileGroup(Dialogs& dialogs, document::OutputSettings& settings, QWidget* parent);
 
     // The chooser: a name picked in the dialog becomes the output path with the extension
-    // ".mpg"; a cancelled dialog keeps the path.
+    // ".mpg" (".mp4" for an MP4 format); a cancelled dialog keeps the path.
     void SpeedButton18Click();
 
     // The save dialog "输出视频文件" opened in the folder of initial (its nearest existing

@@ -78,14 +78,15 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& shown
     , shownPath_(shownPath)
 {
     if (kind == Kind::UnnamedWherePossible) {
-        fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // Readable too: a writer may read back what it wrote (the MP4 muxer moves its index).
+        fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             return;
     }
     // Listed before it exists: a handler that runs in between finds nothing to remove.
     const bool made = withUniqueName(namedStem(target), name_, [this](const std::string& name) {
         listed_.emplace(name);
-        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             return true;
         const int error = errno;

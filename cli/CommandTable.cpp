@@ -8,7 +8,9 @@ namespace {
 
 using K = OptionDef::Kind;
 
-const char* const kFormats = "vcd|svcd|dvd";
+const char* const kFormats = "vcd|svcd|dvd|mp4";
+const char* const kDiscFormats = "vcd|svcd|dvd";
+const char* const kMp4Sizes = "720p|1080p";
 const char* const kTvSystems = "ntsc|pal";
 const char* const kFits = "display|pixels";
 
@@ -20,7 +22,8 @@ const OptionDef kOverwrite[] = {
 };
 
 const OptionDef kOutputSettings[] = {
-    {"--format", K::Value, "disc format", kFormats},
+    {"--format", K::Value, "disc format, or an MP4 file", kFormats},
+    {"--size", K::Value, "frame size of an MP4 file (default 1080p)", kMp4Sizes},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--seconds", K::Value, "seconds each photo is shown, 1 to 60"},
     {"--fit", K::Value, "fit photos to the picture the TV shows, or to the frame's pixels", kFits},
@@ -78,7 +81,8 @@ const OptionDef kPlanOptions[] = {
 };
 
 const OptionDef kFrameOptions[] = {
-    {"--format", K::Value, "disc format", kFormats},
+    {"--format", K::Value, "disc format, or an MP4 file", kFormats},
+    {"--size", K::Value, "frame size of an MP4 file (default 1080p)", kMp4Sizes},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--rotation", K::Value, "turn the photo: -90, 90 or 180"},
     {"--fit", K::Value, "fit to the picture the TV shows, or to the frame's pixels", kFits},
@@ -88,7 +92,7 @@ const OptionDef kFrameOptions[] = {
 };
 
 const OptionDef kDiscImageOptions[] = {
-    {"--format", K::Value, "disc format, when the MPEG file does not tell", kFormats},
+    {"--format", K::Value, "disc format, when the MPEG file does not tell", kDiscFormats},
     {"--tv", K::Value, "TV system", kTvSystems},
     {"--seconds", K::Value, "seconds each photo was shown, for the chapters"},
     {"--fit", K::Value, "ignored: the fit of the photos", kFits},
@@ -112,7 +116,8 @@ const std::vector<CommandDef>& CommandTable()
         {"project create", ProjectCreateCommand,
          "write a project file from photos, music and output settings",
          "veltrano-cli project create OUT.vlt [--photo FILE...] [--music FILE...] "
-         "[--rotate N=ANGLE...] [-o OUT.mpg] [--format F] [--tv T] [--seconds N] [--fit M] "
+         "[--rotate N=ANGLE...] [-o OUT.mpg] [--format F [--size S]] [--tv T] [--seconds N] "
+         "[--fit M] "
          "[--[no-]fade] [--[no-]exif-rotation]",
          "OUT.vlt", options({kFileLists, kCreateOptions, kOutputSettings, kQuiet})},
         {"project show", ProjectShowCommand, "show the lists and settings of a project file",
@@ -121,7 +126,8 @@ const std::vector<CommandDef>& CommandTable()
         {"convert", ConvertCommand, "convert a slideshow to an MPEG file",
          "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
          "(-o may be left out for a project that stores it; options override a project's) "
-         "[--format vcd|svcd|dvd] [--tv ntsc|pal] [--seconds N] [--seed K] [--effect N] "
+         "[--format vcd|svcd|dvd|mp4 [--size 720p|1080p]] [--tv ntsc|pal] [--seconds N] [--seed K] "
+         "[--effect N] "
          "[--fit display|pixels] [--no-fade] [--no-exif-rotation] [--disc-image OUT.iso|OUT.cue] "
          "[--progress bar|json] [-y|-n] [-q]",
          "PROJECT.vlt",
@@ -132,7 +138,8 @@ const std::vector<CommandDef>& CommandTable()
          "[--seconds N] [--fit display|pixels] [--json] [--no-exif-rotation]",
          "PROJECT.vlt", options({kFileLists, kOutputSettings, kPlanOptions, kQuiet})},
         {"frame", FrameCommand, "draw the frame a photo leads to",
-         "veltrano-cli frame PHOTO --format vcd|svcd|dvd --tv ntsc|pal [--rotation TEXT] "
+         "veltrano-cli frame PHOTO --format vcd|svcd|dvd|mp4 [--size 720p|1080p] --tv ntsc|pal "
+         "[--rotation TEXT] "
          "-o OUT.png|- [--fit display|pixels] [--json] [--no-exif-rotation] [-y|-n]",
          "PHOTO", options({kFrameOptions, kOverwrite, kQuiet})},
         {"disc-image", DiscImageCommand, "make a disc image of an MPEG file made earlier",

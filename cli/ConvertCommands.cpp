@@ -57,6 +57,9 @@ int ConvertCommand(const Args& args)
     const convert::ConversionInput input = ParseSlideshowArgs(args, true);
     const std::optional<std::string> discImage = args.value("--disc-image");
     if (discImage) {
+        if (convert::IsMp4(input.Format))
+            throw UsageError("--disc-image makes a VCD, SVCD or DVD image; an MP4 file goes on "
+                             "none of them");
         if (WritesToStandardOutput(input.OutputPath))
             throw UsageError("--disc-image needs the MPEG as a file, not the standard output");
         CheckImageName(*discImage, input.Format);
@@ -119,7 +122,10 @@ int PlanCommand(const Args& args)
     }
     const convert::ConversionPlan p = convert::ComputePlan(input);
     const std::string size = p.ExpectedSizeText.substr(std::string("预期文件大小：").size());
-    const imaging::FittedSize shown = imaging::DisplayBoxOf(p.FrameWidth, p.FrameHeight);
+    // An MP4 frame has square pixels: it is shown as it is.
+    const imaging::FittedSize shown = convert::IsMp4(input.Format)
+        ? imaging::FittedSize{p.FrameWidth, p.FrameHeight}
+        : imaging::DisplayBoxOf(p.FrameWidth, p.FrameHeight);
     const char* fit = document::FitWord(input.Fit);
     if (args.has("--json")) {
         std::printf("{\"profile\": %s, \"width\": %d, \"height\": %d, \"framesPerPhoto\": %d, "

@@ -62,6 +62,9 @@ int DiscImageCommand(const Args& options)
     }
     if (format) {
         const auto named = convert::DiscFormatNamed(*format);
+        if (*format == "mp4")
+            throw UsageError("--format mp4: an MP4 file goes on no VCD, SVCD or DVD; a disc "
+                             "image is made of a vcd, svcd or dvd file");
         if (!named)
             throw UsageError("--format must be vcd, svcd or dvd, not \"" + *format + "\"");
         request.Format = *named;

@@ -7,11 +7,28 @@
 namespace cli {
 namespace {
 
-convert::DiscFormat parseFormat(const std::string& text)
+// --format and --size together: "mp4" takes the size (1080p without one); a disc has none.
+// Without --format, --size changes the size of an MP4 format already chosen (a project's).
+std::optional<convert::DiscFormat> parseFormat(const Args& args, convert::DiscFormat current)
 {
-    if (const auto format = convert::DiscFormatNamed(text))
-        return *format;
-    throw UsageError("--format must be vcd, svcd or dvd, not \"" + text + "\"");
+    const std::optional<std::string> text = args.value("--format");
+    const std::optional<std::string> size = args.value("--size");
+    if (!text && !size)
+        return std::nullopt;
+    if (size && !convert::Mp4FormatOfSize(*size))
+        throw UsageError("--size must be 720p or 1080p, not \"" + *size + "\"");
+    if (text && *text != "mp4") {
+        const auto format = convert::DiscFormatNamed(*text);
+        if (!format)
+            throw UsageError("--format must be vcd, svcd, dvd or mp4, not \"" + *text + "\"");
+        if (size)
+            throw UsageError("--size is for --format mp4; a " + *text
+                             + " disc has its own frame size");
+        return format;
+    }
+    if (!text && !convert::IsMp4(current))
+        throw UsageError("--size is for --format mp4");
+    return convert::Mp4FormatOfSize(size.value_or("1080p"));
 }
 
 convert::TvSystem parseTv(const std::string& text)
@@ -43,8 +60,8 @@ void applySwitch(const Args& args, const std::string& on, const std::string& off
 
 void ApplyOutputOptions(const Args& args, document::OutputSettings& settings)
 {
-    if (const auto format = args.value("--format"))
-        settings.SelectFormat(parseFormat(*format));
+    if (const auto format = parseFormat(args, settings.Format))
+        settings.SelectFormat(*format);
     if (const auto tv = args.value("--tv"))
         settings.SelectTvSystem(parseTv(*tv));
     settings.SecondsPerPhoto = args.intValue("--seconds", settings.SecondsPerPhoto, 1, 60);

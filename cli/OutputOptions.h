@@ -1,7 +1,8 @@
 #pragma once
 
-// The output options that convert, plan and project create share: --format vcd|svcd|dvd,
-// --tv ntsc|pal, --seconds N, --fit display|pixels, --fade / --no-fade and
+// The output options that convert, plan and project create share: --format vcd|svcd|dvd|mp4,
+// --size 720p|1080p (MP4 only), --tv ntsc|pal, --seconds N, --fit display|pixels, --fade /
+// --no-fade and
 // --exif-rotation / --no-exif-rotation (and -o, which each command takes in its own way).
 
 #include "Args.h"

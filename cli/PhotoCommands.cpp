@@ -39,9 +39,10 @@ int FrameCommand(const Args& a)
     // The same option reading as the conversion commands, for the profile and the fit.
     Args slideshow;
     slideshow.add("--photo", {a.positional()[0]});
-    for (const char* option : {"--format", "--tv", "--fit", "--no-exif-rotation"})
+    for (const char* option : {"--format", "--size", "--tv", "--fit", "--no-exif-rotation"})
         slideshow.add(option, a.values(option));
-    const convert::ConversionInput in = ParseSlideshowArgs(slideshow, false);
+    convert::ConversionInput in = ParseSlideshowArgs(slideshow, false);
+    in.Fit = convert::FitForFormat(in.Format, in.Fit);
     const convert::OutputProfile& profile = convert::SelectOutputProfile(in.Format, in.Tv);
 
     // Without --rotation the photo is turned as its list entry would be after an add.
@@ -59,12 +60,16 @@ int FrameCommand(const Args& a)
     if (!frame.Warning.empty())
         std::fprintf(Messages(), "warning: %s\n", frame.Warning.c_str());
     const effects::Rect& t = frame.Target;
-    const imaging::PhotoPlacement& p = frame.Placement;
+    imaging::PhotoPlacement p = frame.Placement;
+    if (profile.SquarePixels) { // the frame is the picture shown
+        p.DisplayBox = p.FrameBox;
+        p.DisplayTarget = t;
+    }
     if (a.has("--json"))
-        std::printf("{\"width\": %d, \"height\": %d, \"fitted\": [%d, %d], \"target\": %s, "
-                    "\"fit\": \"%s\", \"frameBox\": %s, \"displayBox\": %s, "
+        std::printf("{\"profile\": \"%s\", \"width\": %d, \"height\": %d, \"fitted\": [%d, %d], "
+                    "\"target\": %s, \"fit\": \"%s\", \"frameBox\": %s, \"displayBox\": %s, "
                     "\"displayTarget\": %s}\n",
-                    profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
+                    profile.Name, profile.FrameWidth, profile.FrameHeight, frame.Fitted.width(),
                     frame.Fitted.height(), JsonRect(t).c_str(), document::FitWord(in.Fit),
                     JsonSize(p.FrameBox).c_str(), JsonSize(p.DisplayBox).c_str(),
                     JsonRect(p.DisplayTarget).c_str());

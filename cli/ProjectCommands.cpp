@@ -57,8 +57,11 @@ std::vector<std::string> fullPaths(const std::vector<std::string>& paths)
 // The stored output settings as a JSON object.
 std::string outputJson(const document::OutputSettings& s)
 {
+    const std::string size = convert::IsMp4(s.Format)
+        ? ", \"size\": " + JsonString(std::string(convert::Mp4SizeWord(s.Format)))
+        : std::string();
     return std::string("{\"format\": ") + JsonString(std::string(document::FormatWord(s.Format)))
-        + ", \"tv\": " + JsonString(std::string(document::TvSystemWord(s.System)))
+        + size + ", \"tv\": " + JsonString(std::string(document::TvSystemWord(s.System)))
         + ", \"seconds\": " + std::to_string(s.SecondsPerPhoto)
         + ", \"file\": " + (s.OutputPath.empty() ? "null" : JsonString(s.OutputPath))
         + ", \"fit\": " + JsonString(std::string(document::FitWord(s.Fit)))
@@ -69,9 +72,12 @@ std::string outputJson(const document::OutputSettings& s)
 // The settings under the lists, one per line: "format\tdvd".
 void printOutputText(const document::OutputSettings& s)
 {
-    std::printf("output settings:\nformat\t%s\ntv\t%s\nseconds\t%d\nfile\t%s\nfit\t%s\n"
+    const std::string size = convert::IsMp4(s.Format)
+        ? "size\t" + std::string(convert::Mp4SizeWord(s.Format)) + "\n"
+        : std::string();
+    std::printf("output settings:\nformat\t%s\n%stv\t%s\nseconds\t%d\nfile\t%s\nfit\t%s\n"
                 "fade\t%s\nexif-rotation\t%s\n",
-                std::string(document::FormatWord(s.Format)).c_str(),
+                std::string(document::FormatWord(s.Format)).c_str(), size.c_str(),
                 std::string(document::TvSystemWord(s.System)).c_str(), s.SecondsPerPhoto,
                 s.OutputPath.c_str(), std::string(document::FitWord(s.Fit)).c_str(),
                 s.FadeOut ? "on" : "off", s.ExifRotation ? "on" : "off");

@@ -2,6 +2,7 @@
 
 #include "InputCheck.h"
 #include "OutputOverInput.h"
+#include "PhotoFrame.h"
 #include "RunningJob.h"
 
 #include "effects/EffectTable.h"
@@ -43,6 +44,7 @@ Conversion::Conversion(ConversionInput input, ConversionOptions options,
     if (options_.FixedEffect < 0 || options_.FixedEffect > effects::EffectCount)
         throw std::invalid_argument("effect number " + std::to_string(options_.FixedEffect)
                                     + " is not in 1.." + std::to_string(effects::EffectCount));
+    input_.Fit = FitForFormat(input_.Format, input_.Fit);
     plan_ = ComputePlan(input_);
 }
 

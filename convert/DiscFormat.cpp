@@ -22,4 +22,25 @@ std::optional<TvSystem> TvSystemNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<DiscFormat> Mp4FormatOfSize(std::string_view size)
+{
+    if (size == "720p")
+        return DiscFormat::Mp4Hd720;
+    if (size == "1080p")
+        return DiscFormat::Mp4Hd1080;
+    return std::nullopt;
+}
+
+std::string_view Mp4SizeWord(DiscFormat format)
+{
+    switch (format) {
+    case DiscFormat::Mp4Hd720:
+        return "720p";
+    case DiscFormat::Mp4Hd1080:
+        return "1080p";
+    default:
+        return {};
+    }
+}
+
 } // namespace convert

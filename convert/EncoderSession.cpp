@@ -24,7 +24,7 @@ EncoderSession::EncoderSession(const EncoderSessionSettings& settings, FrameFeed
     MclAssignAudioSource(encoder, audioSource, this);
     MclVideoSetFileName(encoder, settings.OutputPath);
     MclAudioSetFileName(encoder, settings.OutputPath);
-    ApplyOutputProfile(encoder, profile.Name);
+    ApplyOutputProfile(encoder, profile);
     if (settings.BitExact)
         MclSetBitExact(encoder, true);
 }

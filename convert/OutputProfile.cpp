@@ -3,6 +3,33 @@
 #include <stdexcept>
 
 namespace convert {
+namespace {
+
+constexpr int kMp4Quality = 20;
+
+constexpr OutputProfile mp4Profile(const char* name, int width, int height, double rate,
+                                   long double bytesPerSecond)
+{
+    return OutputProfile{
+        .Name = name,
+        .FrameWidth = width,
+        .FrameHeight = height,
+        .EncoderFrameRate = rate,
+        .Mpeg2 = false,
+        .VideoCodec = 5,
+        .VideoBitRate = {0, 0, 0},
+        .AudioCodec = 3,
+        .AudioSampleRate = 48000,
+        .AudioChannels = 2,
+        .AudioBits = 16,
+        .AudioBitRate = 192,
+        .BytesPerSecond = bytesPerSecond,
+        .SquarePixels = true,
+        .Quality = kMp4Quality,
+    };
+}
+
+} // namespace
 
 // The PAL byte rates are single-precision constants (exact in binary); the NTSC ones are
 // extended-precision decimals.
@@ -99,8 +126,21 @@ const OutputProfile OutputProfiles[OutputProfileCount] = {
     },
 };
 
+// H.264 High profile at constant quality with AAC-LC sound, 16:9 with square pixels. The byte
+// rates are the mean rates, sound included, of the sample slideshow of bench/mp4_bench.sh
+// (grainy 12-megapixel photos, 3 s each, with their transitions) at that quality: 5.3 and
+// 14.0 Mbit/s. Photos with less grain make smaller files; the estimate errs on the large side.
+const OutputProfile Mp4Profiles[Mp4ProfileCount] = {
+    mp4Profile("MP4-720p", 1280, 720, 30000.0 / 1001.0, 660900.0L),
+    mp4Profile("MP4-720p", 1280, 720, 25.0, 660900.0L),
+    mp4Profile("MP4-1080p", 1920, 1080, 30000.0 / 1001.0, 1751500.0L),
+    mp4Profile("MP4-1080p", 1920, 1080, 25.0, 1751500.0L),
+};
+
 std::string ProfileName(DiscFormat format, TvSystem tv)
 {
+    if (IsMp4(format))
+        return format == DiscFormat::Mp4Hd720 ? "MP4-720p" : "MP4-1080p";
     const char* f = format == DiscFormat::VCD ? "VCD" : format == DiscFormat::SVCD ? "SVCD" : "DVD";
     return std::string(f) + (tv == TvSystem::NTSC ? "-NTSC" : "-PAL");
 }
@@ -115,7 +155,10 @@ const OutputProfile* FindOutputProfile(const std::string& name)
 
 const OutputProfile& SelectOutputProfile(DiscFormat format, TvSystem tv)
 {
-    return *FindOutputProfile(ProfileName(format, tv));
+    if (!IsMp4(format))
+        return *FindOutputProfile(ProfileName(format, tv));
+    const int size = format == DiscFormat::Mp4Hd720 ? 0 : 2;
+    return Mp4Profiles[size + (tv == TvSystem::NTSC ? 0 : 1)];
 }
 
 double JobFrameRate(TvSystem tv)

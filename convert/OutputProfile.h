@@ -7,7 +7,7 @@
 
 namespace convert {
 
-// The complete set of encoder parameters for one disc format on one TV system.
+// The complete set of encoder parameters for one disc format (or MP4 size) on one TV system.
 struct OutputProfile {
     const char* Name;
     int FrameWidth;
@@ -22,15 +22,25 @@ struct OutputProfile {
     int AudioBits;
     int AudioBitRate; // kbit/s
     long double BytesPerSecond; // only for the expected file size
+    // MP4: the frame is the picture shown (square pixels), not a 4:3 television picture.
+    bool SquarePixels = false;
+    // MP4: the H.264 encoder's constant quality (CRF, lower is finer); 0 for the discs, whose
+    // video is coded at the bit rates above.
+    int Quality = 0;
 };
 
 constexpr int OutputProfileCount = 6;
 extern const OutputProfile OutputProfiles[OutputProfileCount];
 
-// "VCD-NTSC" ... "DVD-PAL": the format and the TV system joined by a hyphen.
+// "MP4-720p" and "MP4-1080p", each at the NTSC and at the PAL frame rate.
+constexpr int Mp4ProfileCount = 4;
+extern const OutputProfile Mp4Profiles[Mp4ProfileCount];
+
+// "VCD-NTSC" ... "DVD-PAL": the format and the TV system joined by a hyphen; "MP4-720p" and
+// "MP4-1080p" for the MP4 files, whichever the TV system.
 std::string ProfileName(DiscFormat format, TvSystem tv);
 
-// The profile of that exact name (letter case matters), or nullptr.
+// The disc profile of that exact name (letter case matters), or nullptr.
 const OutputProfile* FindOutputProfile(const std::string& name);
 const OutputProfile& SelectOutputProfile(DiscFormat format, TvSystem tv);
 

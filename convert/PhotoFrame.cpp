@@ -21,6 +21,11 @@ imaging::FitTarget decodeTarget(FitMode fit, int W, int H, const std::string& ro
 
 } // namespace
 
+FitMode FitForFormat(DiscFormat format, FitMode fit)
+{
+    return IsMp4(format) ? FitMode::Pixels : fit;
+}
+
 imaging::PhotoPlacement PlacePhoto(FitMode fit, int w, int h, int W, int H)
 {
     return fit == FitMode::Pixels ? imaging::PlaceByPixels(w, h, W, H)

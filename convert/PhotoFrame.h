@@ -23,6 +23,10 @@ struct PhotoFrame {
     std::string Warning;
 };
 
+// The fit that places photos in the frames of a format. An MP4 frame has square pixels and is
+// itself the picture shown, so its photos are fitted to its pixels whatever the setting.
+FitMode FitForFormat(DiscFormat format, FitMode fit);
+
 // Where a w x h photo (already turned) lies in a frame of W x H for the fit mode.
 imaging::PhotoPlacement PlacePhoto(FitMode fit, int w, int h, int W, int H);
 

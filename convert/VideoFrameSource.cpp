@@ -102,7 +102,10 @@ FrameAnswer AdvanceJob(ConversionJob& job)
         DrawTransitionFrame(job, progress);
         job.HoldSettled = progress == 100;
         pumpEvents(job);
-        return {};
+        // The first frame of a photo is where a player seeking to this photo starts.
+        const bool key = job.PhotoStarts;
+        job.PhotoStarts = false;
+        return {.KeyFrame = key};
     }
     if (job.HoldFramesLeft > 0) {
         --job.HoldFramesLeft;
@@ -122,6 +125,7 @@ FrameAnswer AdvanceJob(ConversionJob& job)
         ChooseEffect(job);
         PrepareIncomingFrame(job, job.PhotoIndex);
         job.HoldSettled = false;
+        job.PhotoStarts = true;
         job.TransitionStep = 1;
     }
     return {.Skip = last};
@@ -137,6 +141,8 @@ void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
     handOver(job, source, image);
     if (answer.Skip)
         MclSourceSkip(source);
+    if (answer.KeyFrame)
+        MclSourceSetKeyFrame(source);
 }
 
 } // namespace convert

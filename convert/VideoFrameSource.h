@@ -27,6 +27,7 @@ void RefreshImage(ConversionJob& job, MclImage* image);
 struct FrameAnswer {
     bool Skip = false;
     bool Finished = false;
+    bool KeyFrame = false; // the frame starts a photo
 };
 
 // Moves the job on by one request: draws its frame into DisplayFrame (transition, hold or

@@ -54,6 +54,11 @@ bool hasSequenceExtension(std::string_view bytes, size_t header)
 StreamFormat ReadStreamFormat(const std::string& path)
 {
     const std::string bytes = readStart(path);
+    // An MP4 file (the ISO base media format) opens with its "ftyp" box.
+    if (bytes.size() >= 8 && bytes.compare(4, 4, "ftyp") == 0)
+        throw base::FileError(Kind::Unsupported, path,
+                              "an MP4 file, which goes on no VCD, SVCD or DVD: a disc image is "
+                              "made of a VCD, SVCD or DVD file");
     const size_t header = findCode(bytes, 0xB3);
     if (header == std::string::npos || header + 8 > bytes.size())
         throw base::FileError(Kind::NotOfType, path, "not an MPEG file: no video stream found");

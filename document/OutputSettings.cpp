@@ -47,6 +47,11 @@ OutputSettings OutputSettings::Defaults()
 
 void OutputSettings::SelectFormat(DiscFormat format)
 {
+    const bool toMp4 = convert::IsMp4(format) && !convert::IsMp4(Format);
+    const bool toDisc = !convert::IsMp4(format) && convert::IsMp4(Format)
+        && base::FileExtension(OutputPath) == ".mp4";
+    if (!OutputPath.empty() && (toMp4 || toDisc))
+        OutputPath = base::ChangeFileExt(OutputPath, OutputFileExtension(format));
     Format = format;
     FrameSizeText = document::FrameSizeText(Format, System);
 }
@@ -61,8 +66,13 @@ bool OutputSettings::ChooseOutputFile(std::string_view result)
 {
     if (result.empty() || !MissingFolderOf(result).empty())
         return false;
-    OutputPath = base::ChangeFileExt(result, ".mpg");
+    OutputPath = base::ChangeFileExt(result, OutputFileExtension(Format));
     return true;
+}
+
+std::string_view OutputFileExtension(DiscFormat format)
+{
+    return convert::IsMp4(format) ? ".mp4" : ".mpg";
 }
 
 std::string FrameSizeText(DiscFormat format, TvSystem system)

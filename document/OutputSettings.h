@@ -29,16 +29,22 @@ struct OutputSettings {
     static OutputSettings Defaults();
 
     // A format or TV system button was selected: the setting and FrameSizeText follow it.
+    // Changing from a disc to MP4 gives the output file the extension ".mp4"; back to a disc,
+    // ".mp4" becomes ".mpg".
     void SelectFormat(DiscFormat format);
     void SelectTvSystem(TvSystem system);
 
     // The output-file chooser returned result (the dialog's file name, or the current path
     // when the user cancelled): a non-empty result in an existing folder becomes the output
-    // path with its extension replaced by ".mpg", or ".mpg" appended. False when the path
+    // path with its extension replaced by ".mpg", or ".mpg" appended (".mp4" for an MP4
+    // format). False when the path
     // stays as it was: nothing chosen, or a folder that does not exist (MissingFolderOf),
     // which would only make the conversion fail later.
     bool ChooseOutputFile(std::string_view result);
 };
+
+// ".mp4" for the MP4 formats, ".mpg" for the discs.
+std::string_view OutputFileExtension(DiscFormat format);
 
 // The frame size of the profile as "width x height", from the profile table.
 std::string FrameSizeText(DiscFormat format, TvSystem system);

@@ -12,6 +12,7 @@ namespace document {
 namespace {
 
 constexpr std::string_view kFormatKey = "Format";
+constexpr std::string_view kSizeKey = "Size";
 constexpr std::string_view kTvSystemKey = "TvSystem";
 constexpr std::string_view kSecondsKey = "SecondsPerPhoto";
 constexpr std::string_view kOutputFileKey = "OutputFile";
@@ -132,11 +133,32 @@ void readSeconds(SectionReader& reader, OutputSettings& settings)
                });
 }
 
+// The MP4 format of the size the section gives: 1080p without one; a size that is none of
+// the two keeps the size chosen before (1080p coming from a disc).
+DiscFormat mp4FormatOf(SectionReader& reader, const OutputSettings& settings)
+{
+    const DiscFormat kept
+        = convert::IsMp4(settings.Format) ? settings.Format : DiscFormat::Mp4Hd1080;
+    DiscFormat format = DiscFormat::Mp4Hd1080;
+    reader.key(kSizeKey, "not 720p or 1080p; the MP4 size stays as it was",
+               [&](const std::string& value) {
+                   const auto sized = convert::Mp4FormatOfSize(lowerAscii(trimBlanks(value)));
+                   format = sized.value_or(kept);
+                   return sized.has_value();
+               });
+    return format;
+}
+
 void readWords(SectionReader& reader, OutputSettings& settings)
 {
-    reader.key(kFormatKey, "not vcd, svcd or dvd; the format stays as it was",
+    reader.key(kFormatKey, "not vcd, svcd, dvd or mp4; the format stays as it was",
                [&](const std::string& value) {
-                   const auto format = convert::DiscFormatNamed(lowerAscii(trimBlanks(value)));
+                   const std::string word = lowerAscii(trimBlanks(value));
+                   if (word == "mp4") {
+                       settings.SelectFormat(mp4FormatOf(reader, settings));
+                       return true;
+                   }
+                   const auto format = convert::DiscFormatNamed(word);
                    if (format)
                        settings.SelectFormat(*format);
                    return format.has_value();
@@ -172,6 +194,9 @@ void readSwitch(SectionReader& reader, std::string_view key, bool& setting)
 std::string_view FormatWord(DiscFormat format)
 {
     switch (format) {
+    case DiscFormat::Mp4Hd720:
+    case DiscFormat::Mp4Hd1080:
+        return "mp4";
     case DiscFormat::SVCD:
         return "svcd";
     case DiscFormat::DVD:
@@ -200,6 +225,10 @@ bool CanStoreOutputPath(std::string_view path)
 void WriteOutputSection(IniFile& ini, const OutputSettings& settings)
 {
     ini.WriteString(kOutputSection, kFormatKey, FormatWord(settings.Format));
+    if (convert::IsMp4(settings.Format))
+        ini.WriteString(kOutputSection, kSizeKey, convert::Mp4SizeWord(settings.Format));
+    else
+        ini.EraseKey(kOutputSection, kSizeKey);
     ini.WriteString(kOutputSection, kTvSystemKey, TvSystemWord(settings.System));
     ini.WriteString(kOutputSection, kSecondsKey, std::to_string(settings.SecondsPerPhoto));
     if (settings.OutputPath.empty() || !CanStoreOutputPath(settings.OutputPath))

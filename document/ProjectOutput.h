@@ -4,8 +4,10 @@
 // the Windows program (it reads only the list sections) passes over. Its keys hold words and
 // numbers, the path in UTF-8:
 //
-//   Format=vcd|svcd|dvd  TvSystem=ntsc|pal  SecondsPerPhoto=1...60  OutputFile=PATH
-//   Fit=display|pixels  FadeOut=1|0  ExifRotation=1|0
+//   Format=vcd|svcd|dvd|mp4  Size=720p|1080p (mp4 only)  TvSystem=ntsc|pal
+//   SecondsPerPhoto=1...60  OutputFile=PATH  Fit=display|pixels  FadeOut=1|0  ExifRotation=1|0
+//
+// An mp4 format without a size is 1080p.
 //
 // A file without the section leaves the settings as they are. A hand-edited value that makes
 // no sense keeps the current setting and is reported; the open goes on.

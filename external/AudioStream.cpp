@@ -33,6 +33,8 @@ AudioStream::AudioStream(OutputFile& output, const AudioPlan& plan, bool bitExac
     c->time_base = AVRational{1, plan.sampleRate};
     if (bitExact)
         c->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (output.needsGlobalHeaders())
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av::check(avcodec_open2(c, codec, nullptr), std::string("opening ") + codec->name + " encoder");
     stream_ = output.addStream(c);
     queue_.reset(av_audio_fifo_alloc(c->sample_fmt, c->ch_layout.nb_channels, c->frame_size));

@@ -22,6 +22,7 @@ struct EncoderSettings {
     int64_t videoTarget = 0;
     int64_t videoMinimum = 0;
     int64_t videoMaximum = 0;
+    int videoQuality = 0; // H.264 CRF; 0: not given
     int audioCodec = 0;
     int sampleRate = 0;
     int channels = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // MclDef: the encoder layer. It writes one MPEG program stream for a Video CD, a Super Video
-// CD or a DVD from frames and music files that it pulls through callbacks.
+// CD or a DVD, or one MP4 file (H.264 and AAC), from frames and music files that it pulls
+// through callbacks.
 //
 // A conversion: create an image, an encoder and a name list; install the callbacks; give the
 // output path and the stream parameters; call MclConvert, which blocks. Inside it the encoder
@@ -48,7 +49,9 @@ using MclListPtr = std::unique_ptr<MclList, MclListDeleter>;
 // ---- Images: the picture of one frame, held in the encoder's own pixel format.
 
 MclImagePtr MclImgCreate();
-// Sizes the image; bits must be 24. Width and height from 1 to 4096.
+// Sizes the image; bits must be 24. Width and height from 1 to 4096. An HD image (720 lines
+// or more) holds its colours with the BT.709 coefficients of HD video, a smaller one with the
+// BT.601 ones of standard definition; drawing it converts back with the same.
 void MclImgRedim(MclImage* image, int width, int height, int bits);
 // Copies a frame into the image (converting its colours once); the bitmap must have the
 // image's size.
@@ -79,6 +82,9 @@ int MclListGetName(const MclList* list, int index, std::string& name);
 void MclSourceSetImage(MclSource* source, const MclImage* image);
 // Video: the frame given with this request is not encoded (the video ends before it).
 void MclSourceSkip(MclSource* source);
+// Video: the frame of this request starts a new scene (a photo coming in). An MP4 encoder
+// makes it a key frame, where a player can start; the disc encoders keep their fixed groups.
+void MclSourceSetKeyFrame(MclSource* source);
 // Video and audio: the source has no more items; it is not asked again.
 void MclSourceFinished(MclSource* source);
 // Audio: the music file of this item.
@@ -127,14 +133,17 @@ void MclEnableMPEG2(MclEncoder* encoder);
 void MclVideoSetFrameRate(MclEncoder* encoder, double framesPerSecond);
 // -1: the video lasts as long as the frames that the video source hands over (the only mode).
 void MclVideoSetKeepDuration(MclEncoder* encoder, int mode);
-// Frame size in pixels (even, up to 720 x 576); bits must be 24.
+// Frame size in pixels (even, up to 1920 x 1080; a disc takes up to 720 x 576, an MP4 file
+// from 1280 x 720); bits must be 24.
 void MclVideoSetFormat(MclEncoder* encoder, int width, int height, int bits);
-// 1: MPEG-1 for a Video CD; 3: MPEG-2 for a Super Video CD; 4: MPEG-2 for a DVD. The codec
-// number also chooses the disc's program stream layout.
+// 1: MPEG-1 for a Video CD; 3: MPEG-2 for a Super Video CD; 4: MPEG-2 for a DVD; 5: H.264
+// High profile in an MP4 file. The codec number also chooses the file's layout.
 void MclVideoSetCodec(MclEncoder* encoder, int codec);
-// Video bit rates in kbit/s: target, minimum (0: none), maximum.
+// Video bit rates in kbit/s: target, minimum (0: none), maximum. Disc video only.
 void MclVideoSetBitRate(MclEncoder* encoder, int target, int minimum, int maximum);
-// 1: MPEG audio layer II; 2: AC-3.
+// H.264 constant quality (CRF), 1 to 51, lower is finer. MP4 video only.
+void MclVideoSetQuality(MclEncoder* encoder, int crf);
+// 1: MPEG audio layer II; 2: AC-3; 3: AAC-LC (MP4 only).
 void MclAudioSetCodec(MclEncoder* encoder, int codec);
 // Sample rate in Hz; channels 1 or 2; bits must be 16.
 void MclAudioSetFormat(MclEncoder* encoder, int sampleRate, int channels, int bits);

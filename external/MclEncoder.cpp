@@ -127,10 +127,10 @@ void MclVideoSetFormat(MclEncoder* encoder, int width, int height, int bits)
     auto& s = handle(encoder, "MclVideoSetFormat").settings;
     if (bits != 24)
         throw std::invalid_argument("MclVideoSetFormat: only 24-bit frames are supported");
-    if (width < 16 || height < 16 || width > 720 || height > 576 || width % 2 || height % 2)
+    if (width < 16 || height < 16 || width > 1920 || height > 1080 || width % 2 || height % 2)
         throw std::invalid_argument("MclVideoSetFormat: frame size " + std::to_string(width) + " x "
                                     + std::to_string(height)
-                                    + " is not an even size up to 720 x 576");
+                                    + " is not an even size up to 1920 x 1080");
     s.width = width;
     s.height = height;
 }
@@ -151,11 +151,19 @@ void MclVideoSetBitRate(MclEncoder* encoder, int target, int minimum, int maximu
     s.videoMaximum = maximum * 1000LL;
 }
 
+void MclVideoSetQuality(MclEncoder* encoder, int crf)
+{
+    if (crf < 1 || crf > 51)
+        throw std::invalid_argument("MclVideoSetQuality: quality " + std::to_string(crf)
+                                    + " is not in 1 ... 51");
+    handle(encoder, "MclVideoSetQuality").settings.videoQuality = crf;
+}
+
 void MclAudioSetCodec(MclEncoder* encoder, int codec)
 {
-    if (codec != 1 && codec != 2)
+    if (codec < 1 || codec > 3)
         throw std::invalid_argument("MclAudioSetCodec: audio codec " + std::to_string(codec)
-                                    + " is unknown (1: MPEG audio layer II, 2: AC-3)");
+                                    + " is unknown (1: MPEG audio layer II, 2: AC-3, 3: AAC)");
     handle(encoder, "MclAudioSetCodec").settings.audioCodec = codec;
 }
 

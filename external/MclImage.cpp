@@ -28,6 +28,25 @@ void makeWritable(MclImage& image)
     f->width = image.width;
     f->height = image.height;
     av::check(av_frame_get_buffer(f, 0), "allocating an image");
+    if (image.bt709)
+        f->colorspace = AVCOL_SPC_BT709;
+}
+
+// The HD coefficients (BT.709) for the YUV side of a conversion, both ranges kept: the BGR
+// side is full range, the YUV side limited.
+void useBt709(SwsContext* s, bool toYuv)
+{
+    int *yuvToRgb = nullptr, *rgbToYuv = nullptr;
+    int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
+    if (sws_getColorspaceDetails(s, &yuvToRgb, &srcRange, &rgbToYuv, &dstRange, &brightness,
+                                 &contrast, &saturation)
+        < 0)
+        throw std::runtime_error("cannot read the colour conversion's coefficients");
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    if (sws_setColorspaceDetails(s, toYuv ? yuvToRgb : bt709, srcRange, toYuv ? bt709 : rgbToYuv,
+                                 dstRange, brightness, contrast, saturation)
+        < 0)
+        throw std::runtime_error("cannot convert colours with the BT.709 coefficients");
 }
 
 void fillBlack(AVFrame* f)
@@ -48,7 +67,7 @@ constexpr int kToYuvFlags = SWS_AREA | SWS_FULL_CHR_H_INP | SWS_ACCURATE_RND;
 constexpr int kToSurfaceFlags = SWS_BICUBIC | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND;
 
 SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src, int dstW,
-                         int dstH, AVPixelFormat dst, int flags)
+                         int dstH, AVPixelFormat dst, int flags, bool bt709)
 {
     // sws_getCachedContext frees the context it is given when it cannot reuse it.
     SwsContext* s = sws_getCachedContext(slot.release(), srcW, srcH, src, dstW, dstH, dst, flags,
@@ -58,6 +77,8 @@ SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src
         throw std::runtime_error("cannot convert a " + std::to_string(srcW) + " x "
                                  + std::to_string(srcH) + " picture to " + std::to_string(dstW)
                                  + " x " + std::to_string(dstH));
+    if (bt709) // set each time: a context made anew in the place of the old one has the defaults
+        useBt709(s, dst == AV_PIX_FMT_YUV420P);
     return s;
 }
 
@@ -65,7 +86,7 @@ SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src
 void scaleTo(const MclImage& image, uint8_t* dst, int stride, int w, int h)
 {
     SwsContext* s = cachedScaler(image.toSurface, image.width, image.height, AV_PIX_FMT_YUV420P, w,
-                                 h, AV_PIX_FMT_BGR0, kToSurfaceFlags);
+                                 h, AV_PIX_FMT_BGR0, kToSurfaceFlags, image.bt709);
     uint8_t* planes[4] = {dst, nullptr, nullptr, nullptr};
     int strides[4] = {stride, 0, 0, 0};
     sws_scale(s, image.frame->data, image.frame->linesize, 0, image.height, planes, strides);
@@ -93,8 +114,10 @@ void MclImgRedim(MclImage* image, int width, int height, int bits)
                                     + std::to_string(height) + " is out of range");
     img.width = width;
     img.height = height;
+    img.bt709 = height >= 720;
     av_frame_unref(img.frame.get());
     img.fromBitmap.reset();
+    img.toSurface.reset();
     makeWritable(img);
     fillBlack(img.frame.get());
 }
@@ -109,7 +132,7 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap)
                                     + std::to_string(img.height));
     makeWritable(img);
     SwsContext* s = cachedScaler(img.fromBitmap, img.width, img.height, AV_PIX_FMT_BGR0, img.width,
-                                 img.height, AV_PIX_FMT_YUV420P, kToYuvFlags);
+                                 img.height, AV_PIX_FMT_YUV420P, kToYuvFlags, img.bt709);
     const uint8_t* src[4]
         = {reinterpret_cast<const uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr};
     const int srcStride[4] = {bitmap.width() * 4, 0, 0, 0};
@@ -126,6 +149,7 @@ void MclImgShare(MclImage* image, const MclImage* from)
     av::check(av_frame_ref(img.frame.get(), source.frame.get()), "sharing an image");
     img.width = source.width;
     img.height = source.height;
+    img.bt709 = source.bt709;
 }
 
 void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,

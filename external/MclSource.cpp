@@ -18,6 +18,11 @@ void MclSourceSkip(MclSource* source)
     handle(source, "MclSourceSkip").skip = true;
 }
 
+void MclSourceSetKeyFrame(MclSource* source)
+{
+    handle(source, "MclSourceSetKeyFrame").keyFrame = true;
+}
+
 void MclSourceFinished(MclSource* source)
 {
     handle(source, "MclSourceFinished").finished = true;

@@ -20,7 +20,10 @@ OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bi
     av::check(avformat_alloc_output_context2(&raw, nullptr, disc.muxer, path.c_str()),
               path + ": preparing the " + disc.name + " program stream");
     context_.reset(raw);
-    context_->packet_size = static_cast<unsigned>(disc.packetSize);
+    if (disc.indexAtFront)
+        prepareIndexAtFront(disc);
+    if (disc.packetSize > 0)
+        context_->packet_size = static_cast<unsigned>(disc.packetSize);
     if (disc.muxRate > 0)
         av::check(av_opt_set_int(context_->priv_data, "muxrate", disc.muxRate, 0), "mux rate");
     if (disc.preloadUs > 0)
@@ -29,6 +32,21 @@ OutputFile::OutputFile(const std::string& path, const MuxerLayout& disc, bool bi
         context_->flags |= AVFMT_FLAG_BITEXACT;
     context_->pb = io_.get();
     context_->flags |= AVFMT_FLAG_CUSTOM_IO;
+}
+
+void OutputFile::prepareIndexAtFront(const MuxerLayout& layout)
+{
+    if (file_.writesDirectly())
+        throw std::runtime_error(path_ + ": an " + layout.name
+                                 + " file can only be written to a regular file, not to a pipe, "
+                                   "a device or the standard output: its index is written last");
+    av::check(av_opt_set(context_->priv_data, "movflags", "+faststart", 0), "index at the front");
+    readBack_.install(context_.get(), file_.fd());
+}
+
+bool OutputFile::needsGlobalHeaders() const
+{
+    return context_->oformat->flags & AVFMT_GLOBALHEADER;
 }
 
 OutputFile::~OutputFile()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DescriptorIo.h"
+#include "ReadBack.h"
 #include "StreamPlan.h"
 
 #include "base/ReplaceFile.h"
@@ -32,11 +33,17 @@ public:
     void finish();
 
     const std::string& path() const { return path_; }
+    // Whether the container keeps the codecs' headers once, outside the packets (MP4): the
+    // encoders must then be opened with AV_CODEC_FLAG_GLOBAL_HEADER.
+    bool needsGlobalHeaders() const;
 
 private:
+    void prepareIndexAtFront(const MuxerLayout& layout);
+
     std::string path_;
     base::ReplaceFile file_; // outlives the I/O context that writes its descriptor
     DescriptorIo io_;
+    ReadBack readBack_; // the file read back by the MP4 muxer to move its index forward
     av::OutputFormatPtr context_;
     bool finished_ = false;
 };

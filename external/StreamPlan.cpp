@@ -1,5 +1,7 @@
 #include "StreamPlan.h"
 
+#include "Mp4Plan.h"
+
 #include <stdexcept>
 
 namespace mcl {
@@ -74,6 +76,9 @@ VideoPlan makeVideoPlan(const EncoderSettings& s, const MuxerLayout& layout)
 {
     require(s.frameRate.num > 0, "no frame rate was given");
     require(s.width > 0 && s.height > 0, "no frame size was given");
+    require(s.width <= 720 && s.height <= 576,
+            std::string("a ") + layout.name + " frame is at most 720 x 576, not "
+                + std::to_string(s.width) + " x " + std::to_string(s.height));
     require(s.mpeg2 == layout.mpeg2,
             std::string("video codec for a ") + layout.name
                 + (layout.mpeg2 ? " needs" : " cannot have") + " MPEG-2 enabled");
@@ -99,7 +104,9 @@ VideoPlan makeVideoPlan(const EncoderSettings& s, const MuxerLayout& layout)
 
 AudioPlan makeAudioPlan(const EncoderSettings& s, const MuxerLayout& layout)
 {
-    require(s.audioCodec == 1 || s.audioCodec == 2, "no audio codec was given");
+    require(s.audioCodec == 1 || s.audioCodec == 2,
+            s.audioCodec == 3 ? std::string("a ") + layout.name + " carries no AAC sound"
+                              : std::string("no audio codec was given"));
     require(s.audioCodec == 1 || layout.ac3Allowed,
             std::string("a ") + layout.name + " carries MPEG audio, not AC-3");
     require(s.sampleRate == layout.sampleRate,
@@ -125,9 +132,11 @@ const MuxerLayout& muxerLayoutForCodec(int videoCodec)
         return kSvcd;
     case 4:
         return kDvd;
+    case 5:
+        return mp4Layout();
     default:
         throw std::invalid_argument("video codec " + std::to_string(videoCodec)
-                                    + " is unknown (1: VCD, 3: SVCD, 4: DVD)");
+                                    + " is unknown (1: VCD, 3: SVCD, 4: DVD, 5: MP4)");
     }
 }
 
@@ -139,6 +148,8 @@ StreamPlan makeStreamPlan(const EncoderSettings& s)
                 + s.videoPath + ": both go into one file");
     require(s.videoCodec != 0, "no video codec was given");
     const MuxerLayout& layout = muxerLayoutForCodec(s.videoCodec);
+    if (layout.video == AV_CODEC_ID_H264)
+        return makeMp4StreamPlan(s, layout);
     return StreamPlan{.path = s.videoPath,
                       .layout = &layout,
                       .video = makeVideoPlan(s, layout),

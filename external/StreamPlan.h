@@ -28,6 +28,9 @@ struct MuxerLayout {
     bool ac3Allowed;
     // The finest quantiser the rate control may choose (1 to 31).
     int quantiserFloor;
+    // MP4: the muxer moves its index in front of the media data when the file is finished,
+    // reading back what it wrote, so the output must be a file, not a pipe.
+    bool indexAtFront = false;
 };
 
 struct VideoPlan {
@@ -40,6 +43,7 @@ struct VideoPlan {
     int vbvBits;
     bool scanOffset;
     int quantiserFloor;
+    int quality = 0; // H.264 constant quality (CRF); 0 for the disc encoders
 };
 
 struct AudioPlan {

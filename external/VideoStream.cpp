@@ -1,6 +1,7 @@
 #include "VideoStream.h"
 
 #include "EncodeStep.h"
+#include "H264Options.h"
 #include "MclImage.h"
 #include "ffmpeg/AvError.h"
 
@@ -74,13 +75,19 @@ VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExac
     const AVCodec* codec = nullptr;
     encoder_ = allocEncoder(plan.codec, &codec);
     what_ = std::string("encoding ") + codec->name + " video";
-    configure(encoder_.get(), plan, bitExact);
+    keysOnRequest_ = plan.codec == AV_CODEC_ID_H264;
+    if (keysOnRequest_)
+        configureH264(encoder_.get(), plan, bitExact);
+    else
+        configure(encoder_.get(), plan, bitExact);
+    if (output.needsGlobalHeaders())
+        encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av::check(avcodec_open2(encoder_.get(), codec, nullptr),
               std::string("opening ") + codec->name + " encoder");
     stream_ = output.addStream(encoder_.get());
 }
 
-void VideoStream::encode(const MclImage& image, int64_t index)
+void VideoStream::encode(const MclImage& image, int64_t index, bool keyFrame)
 {
     if (image.width != encoder_->width || image.height != encoder_->height)
         throw std::invalid_argument(
@@ -89,7 +96,7 @@ void VideoStream::encode(const MclImage& image, int64_t index)
             + " x " + std::to_string(encoder_->height));
     av::check(av_frame_ref(frame_.get(), image.frame.get()), "referencing a video frame");
     frame_->pts = index;
-    frame_->pict_type = AV_PICTURE_TYPE_NONE;
+    frame_->pict_type = keyFrame && keysOnRequest_ ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     frame_->sample_aspect_ratio = encoder_->sample_aspect_ratio;
     encodeAndWrite(encoder_.get(), frame_.get(), output_, stream_, packet_.get(), what_);
     av_frame_unref(frame_.get());

@@ -14,8 +14,9 @@ public:
     VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExact);
 
     // Encodes the image as frame number index; the encoder references the image's planes
-    // instead of copying them.
-    void encode(const MclImage& image, int64_t index);
+    // instead of copying them. keyFrame: the frame starts a scene, which an H.264 encoder
+    // makes a key frame (the disc encoders keep their fixed groups).
+    void encode(const MclImage& image, int64_t index, bool keyFrame = false);
     // Drains the frames the encoder still holds (B-frames, lookahead).
     void flush();
 
@@ -28,6 +29,7 @@ private:
     av::FramePtr frame_ = av::allocFrame();
     av::PacketPtr packet_ = av::allocPacket();
     std::string what_;
+    bool keysOnRequest_ = false;
 };
 
 } // namespace mcl

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -82,6 +83,7 @@ private slots:
     void startState();
     void frameSizeFollowsFormatAndSystem_data();
     void frameSizeFollowsFormatAndSystem();
+    void mp4IsAFormatWithItsSizeAndAnMp4File();
     void outputFileChooser();
     void outputFileChooserRefusesAFolderThatDoesNotExist();
     void outputDialogOffersTheNameWhenTheFolderIsGone();
@@ -203,6 +205,7 @@ void MainWindowTest::captionsAndHints()
         {"rbtToVCD", "VCD", ""},
         {"rbtToSVCD", "SVCD", ""},
         {"rbtToDVD", "DVD", ""},
+        {"rbtToMP4", "MP4", ""},
         {"rbtNTSC", "NTSC", ""},
         {"rbtPAL", "PAL", ""},
         {"btnHelp", "", "程序帮助"},
@@ -620,13 +623,48 @@ void MainWindowTest::projectOpenFailuresKeepTheLists()
     QCOMPARE(w.text("Panel7"), QString::fromUtf8("0个文件"));
 }
 
+void MainWindowTest::mp4IsAFormatWithItsSizeAndAnMp4File()
+{
+    Window w;
+    auto* size = w.find<QComboBox>("cbMp4Size");
+    QVERIFY(size);
+    QCOMPARE(size->count(), 2);
+    QCOMPARE(size->currentText(), QStringLiteral("1080p"));
+    const auto profile = [&w] {
+        const convert::ConversionInput input = document::ConversionInputOf(w.form->slideshow());
+        return QString::fromStdString(convert::ProfileName(input.Format, input.Tv));
+    };
+    // Choosing the size alone changes nothing while a disc is chosen.
+    size->setCurrentIndex(0);
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("352 x 240"));
+    w.click("rbtToMP4");
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("1280 x 720"));
+    QCOMPARE(profile(), QStringLiteral("MP4-720p"));
+    QCOMPARE(w.text("edtOutputFile"), QDir::homePath() + QStringLiteral("/myphotos.mp4"));
+    size->setCurrentIndex(1);
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("1920 x 1080"));
+    QCOMPARE(profile(), QStringLiteral("MP4-1080p"));
+    w.click("rbtPAL"); // the TV system still chooses the frame rate
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("1920 x 1080"));
+    QCOMPARE(document::ConversionInputOf(w.form->slideshow()).Tv, convert::TvSystem::PAL);
+    // The chooser gives an MP4 name.
+    Files files;
+    w.dialogs->saveFileAnswers = {files.path("clip")};
+    w.click("SpeedButton18");
+    QCOMPARE(w.text("edtOutputFile"), files.path("clip.mp4"));
+    // Back to a disc: an MPEG name again.
+    w.click("rbtToDVD");
+    QCOMPARE(w.text("edtWidthHeight"), QStringLiteral("720 x 576"));
+    QCOMPARE(w.text("edtOutputFile"), files.path("clip.mpg"));
+}
+
 namespace {
 
 // What the output controls show, in one line, to compare windows and moments.
 QString shownSettings(const Window& w)
 {
     QStringList shown;
-    for (const char* name : {"rbtToVCD", "rbtToSVCD", "rbtToDVD", "rbtNTSC", "rbtPAL"})
+    for (const char* name : {"rbtToVCD", "rbtToSVCD", "rbtToDVD", "rbtToMP4", "rbtNTSC", "rbtPAL"})
         if (w.find<QRadioButton>(name)->isChecked())
             shown << QString::fromLatin1(name);
     shown << w.text("edtWidthHeight") << w.find<QSpinBox>("edtShowTime")->text()

@@ -124,6 +124,10 @@ int main(int argc, char** argv)
     photos.ListView1Click();
     settle();
     shoot("02-idle-with-photos");
+    form.findChild<QAbstractButton*>("rbtToMP4")->click();
+    settle();
+    shoot("02b-mp4-chosen");
+    form.findChild<QAbstractButton*>("rbtToVCD")->click();
 
     script->saveNames.push_back(files.path("slideshow.mpg"));
     form.findChild<QAbstractButton*>("SpeedButton18")->click();

@@ -131,10 +131,11 @@ TEST(ConvertCommands, PlanFrameAndConvert)
     ASSERT_EQ(frame.exitCode, 0) << frame.err;
     // Turned, the photo is 50 x 100: fitted to 120 x 240 in the 320 x 240 picture the TV
     // shows, which takes 132 of the frame's narrower columns, centred in 352 x 240.
-    EXPECT_EQ(frame.out,
-              "{\"width\": 352, \"height\": 240, \"fitted\": [132, 240], "
-              "\"target\": [110, 0, 242, 240], \"fit\": \"display\", \"frameBox\": [352, 240], "
-              "\"displayBox\": [320, 240], \"displayTarget\": [100, 0, 220, 240]}\n");
+    EXPECT_EQ(
+        frame.out,
+        "{\"profile\": \"VCD-NTSC\", \"width\": 352, \"height\": 240, \"fitted\": [132, 240], "
+        "\"target\": [110, 0, 242, 240], \"fit\": \"display\", \"frameBox\": [352, 240], "
+        "\"displayBox\": [320, 240], \"displayTarget\": [100, 0, 220, 240]}\n");
 
     const CliResult run = RunCli({"convert", "--photo", dir.file("wide.png"), "-o",
                                   dir.file("out.mpg"), "--seconds", "1", "--effect", "118"});
@@ -177,7 +178,8 @@ TEST(ConvertCommands, FitModeChosenAndReported)
         args.insert(args.end(), c.args.begin(), c.args.end());
         const CliResult frame = RunCli(args);
         ASSERT_EQ(frame.exitCode, 0) << frame.err;
-        EXPECT_EQ(frame.out, "{\"width\": 720, \"height\": 480, " + c.json);
+        EXPECT_EQ(frame.out,
+                  "{\"profile\": \"DVD-NTSC\", \"width\": 720, \"height\": 480, " + c.json);
         // The picture written is the frame described: the photo's two colours inside the
         // target, black bars outside it.
         const FrameBitmap png = imaging::ReadPng(dir.file("f.png"));

@@ -203,3 +203,102 @@ TEST(ProjectOutputCommands, OptionsThatCannotBeStoredAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(Mp4Commands, FormatMp4TakesASizeAndShowsItsProfile)
+{
+    const Project p({"--format", "mp4", "--size", "720p", "--tv", "pal", "-o", "show.mpg"});
+    const CliResult show = RunCli({"project", "show", p.path, "--json"});
+    ASSERT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_TRUE(contains(show.out,
+                         "\"output\": {\"format\": \"mp4\", \"size\": \"720p\", "
+                         "\"tv\": \"pal\""))
+        << show.out;
+    EXPECT_TRUE(contains(ReadAll(p.path), "Format=mp4\r\nSize=720p\r\n"));
+
+    struct Case {
+        std::vector<std::string> options;
+        const char* json;
+    };
+    const Case cases[] = {
+        // The project's size and TV system: 25 frames a second, 5 s a photo.
+        {{},
+         "{\"profile\": \"MP4-720p\", \"width\": 1280, \"height\": 720, \"framesPerPhoto\": 125"},
+        {{"--size", "1080p"}, "{\"profile\": \"MP4-1080p\", \"width\": 1920, \"height\": 1080"},
+        {{"--format", "mp4", "--tv", "ntsc"},
+         "{\"profile\": \"MP4-1080p\", \"width\": 1920, "
+         "\"height\": 1080, \"framesPerPhoto\": 150"},
+        {{"--format", "DVD"}, "{\"profile\": \"DVD-PAL\", \"width\": 720"},
+    };
+    for (const Case& c : cases) {
+        const CliResult plan = p.plan(c.options);
+        ASSERT_EQ(plan.exitCode, 0) << plan.err;
+        EXPECT_TRUE(contains(plan.out, c.json)) << plan.out;
+    }
+    // Square pixels: the picture shown is the frame itself.
+    EXPECT_TRUE(contains(p.plan({}).out, "\"frameBox\": [1280, 720], \"displayBox\": [1280, 720]"));
+}
+
+TEST(Mp4Commands, SizesAndDiscImagesThatMakeNoSenseAreRefused)
+{
+    const Project p({});
+    const std::string mp4 = p.dir.write("made.mp4",
+                                        std::string("\0\0\0\x18"
+                                                    "ftypisom",
+                                                    12)
+                                            + std::string(12, '\0'));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"plan", "--photo", p.photo, "--format", "dvd", "--size", "720p"}, 2, "--size is for"},
+        {{"plan", "--photo", p.photo, "--size", "720p"}, 2, "--size is for --format mp4"},
+        {{"plan", "--photo", p.photo, "--format", "mp4", "--size", "4k"}, 2, "720p or 1080p"},
+        {{"convert", "--photo", p.photo, "--format", "mp4", "-o", p.dir.file("a.mp4"),
+          "--disc-image", p.dir.file("a.iso")},
+         2,
+         "an MP4 file goes on none"},
+        {{"disc-image", mp4, p.dir.file("a.iso")}, 1, "made.mp4: an MP4 file"},
+        {{"disc-image", mp4, p.dir.file("a.iso"), "--format", "mp4"}, 2, "--format mp4"},
+        // The index is written last and moved to the front: not into a stream.
+        {{"convert", "--photo", p.photo, "--format", "mp4", "--size", "720p", "-o", "-"},
+         1,
+         "can only be written to a regular file"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = RunCli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << r.err;
+        EXPECT_TRUE(contains(r.err, c.message)) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.dir.file("a.iso")));
+}
+
+TEST(Mp4Commands, FrameFitsThePhotoToTheSquarePixelsOfTheFrame)
+{
+    const Project p({}); // an 8 x 6 photo: 4:3
+    const CliResult r = RunCli({"frame", p.photo, "--format", "mp4", "--size", "720p", "--tv",
+                                "pal", "-o", p.dir.file("f.png"), "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(contains(r.out,
+                         "{\"profile\": \"MP4-720p\", \"width\": 1280, \"height\": 720, "
+                         "\"fitted\": [960, 720], \"target\": [160, 0, 1120, 720]"))
+        << r.out;
+    EXPECT_TRUE(contains(r.out,
+                         "\"displayBox\": [1280, 720], \"displayTarget\": [160, 0, 1120, "
+                         "720]"))
+        << r.out;
+    const effects::FrameBitmap frame = imaging::ReadPng(p.dir.file("f.png"));
+    EXPECT_EQ(frame.width(), 1280);
+    EXPECT_EQ(frame.pixel(159, 360), 0u);
+    EXPECT_NE(frame.pixel(640, 360), 0u);
+}

@@ -142,3 +142,26 @@ TEST(OutputSettings, DialogOpensInTheNearestExistingFolderAndNamesAFileWhoseFold
 }
 
 } // namespace
+
+TEST(OutputSettings, Mp4FormatsShowTheirSizeAndWriteMp4Files)
+{
+    OutputSettings s;
+    s.OutputPath = "/v/show.mpg";
+    s.SelectFormat(DiscFormat::Mp4Hd720);
+    EXPECT_EQ(s.FrameSizeText, "1280 x 720");
+    EXPECT_EQ(s.OutputPath, "/v/show.mp4");
+    s.SelectTvSystem(convert::TvSystem::PAL); // the TV system sets only the frame rate
+    s.SelectFormat(DiscFormat::Mp4Hd1080);
+    EXPECT_EQ(s.FrameSizeText, "1920 x 1080");
+    EXPECT_EQ(s.OutputPath, "/v/show.mp4");
+    TempDir dir;
+    EXPECT_TRUE(s.ChooseOutputFile(dir.file("clip.mpg")));
+    EXPECT_EQ(s.OutputPath, dir.file("clip.mp4"));
+    // Back to a disc, the MP4 name becomes an MPEG name again; another name stays.
+    s.SelectFormat(DiscFormat::DVD);
+    EXPECT_EQ(s.OutputPath, dir.file("clip.mpg"));
+    EXPECT_EQ(s.FrameSizeText, "720 x 576");
+    s.OutputPath = "/v/keep.vob";
+    s.SelectFormat(DiscFormat::VCD);
+    EXPECT_EQ(s.OutputPath, "/v/keep.vob");
+}

@@ -78,6 +78,10 @@ TEST(ProjectOutput, EverySettingComesBackFromASave)
                  false),
         settings(DiscFormat::VCD, TvSystem::NTSC, 5, "/home/u/myphotos.mpg", FitMode::Display, true,
                  true),
+        settings(DiscFormat::Mp4Hd720, TvSystem::PAL, 4, "/out/hd.mp4", FitMode::Display, true,
+                 true),
+        settings(DiscFormat::Mp4Hd1080, TvSystem::NTSC, 8, "/out/full.mp4", FitMode::Pixels, false,
+                 true),
     };
     TempDir dir;
     for (const OutputSettings& saved : cases) {
@@ -246,8 +250,47 @@ TEST(ProjectOutput, EveryBadValueIsReportedOnALineOfItsOwn)
     ASSERT_EQ(read.Problems.size(), 7u);
     for (const std::string& line : read.Problems)
         EXPECT_LT(line.size(), path.size() + 200) << line.substr(0, 300); // a long value is cut
-    EXPECT_NE(read.Problems[0].find("Format=x: not vcd, svcd or dvd"), std::string::npos)
+    EXPECT_NE(read.Problems[0].find("Format=x: not vcd, svcd, dvd or mp4"), std::string::npos)
         << read.Problems[0];
 }
 
 } // namespace
+
+TEST(ProjectOutput, AnMp4FormatStoresItsSizeBesideTheWordMp4)
+{
+    TempDir dir;
+    const std::string path = dir.file("hd.vlt");
+    Slideshow show = showWith(settings(DiscFormat::Mp4Hd720, TvSystem::PAL, 3, "/o/hd.mp4",
+                                       FitMode::Display, true, true));
+    document::SaveProject(path, show);
+    EXPECT_NE(ReadAll(path).find("[VeltranoOutput]\r\nFormat=mp4\r\nSize=720p\r\nTvSystem=pal\r\n"),
+              std::string::npos)
+        << ReadAll(path);
+    // A disc saved over it drops the size.
+    show.Output.SelectFormat(DiscFormat::DVD);
+    document::SaveProject(path, show);
+    EXPECT_EQ(ReadAll(path).find("Size="), std::string::npos) << ReadAll(path);
+
+    // Hand-edited: mp4 alone is 1080p; a bad size is reported and keeps the size there was.
+    struct Case {
+        const char* section;
+        DiscFormat before, after;
+        size_t problems;
+    };
+    const Case cases[] = {
+        {"Format=mp4\r\n", DiscFormat::VCD, DiscFormat::Mp4Hd1080, 0},
+        {"Format=MP4\r\nSize= 720P \r\n", DiscFormat::VCD, DiscFormat::Mp4Hd720, 0},
+        {"Format=mp4\r\nSize=4k\r\n", DiscFormat::Mp4Hd720, DiscFormat::Mp4Hd720, 1},
+        {"Format=mp4\r\nSize=4k\r\n", DiscFormat::SVCD, DiscFormat::Mp4Hd1080, 1},
+        {"Format=dvd\r\nSize=720p\r\n", DiscFormat::VCD, DiscFormat::DVD, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir.write(
+            "edited.vlt", std::string("[VeltranoOutput]\r\n") + c.section + "[ListView10]\r\n");
+        Slideshow opened;
+        opened.Output.SelectFormat(c.before);
+        const document::OutputSectionRead read = document::OpenProject(file, opened);
+        EXPECT_EQ(opened.Output.Format, c.after) << c.section;
+        EXPECT_EQ(read.Problems.size(), c.problems) << c.section;
+    }
+}

@@ -122,6 +122,29 @@ TEST(Image, NewImageIsBlackAndAFrameOfAnotherSizeIsRefused)
     EXPECT_THROW(MclImgRedim(image.get(), 0, 32, 24), std::invalid_argument);
 }
 
+TEST(Image, HdFramesUseTheBt709CoefficientsBothWays)
+{
+    // Pure red: luma 16 + 219 x Kr, with Kr 0.2126 for HD (BT.709) and 0.299 otherwise.
+    struct Case {
+        int width, height;
+        int luma;
+    };
+    for (const Case c : {Case{1280, 720, 63}, Case{1920, 1080, 63}, Case{720, 576, 81}}) {
+        MclImagePtr image = MclImgCreate();
+        MclImgRedim(image.get(), c.width, c.height, 24);
+        MclDIBToImg(image.get(), FrameBitmap(c.width, c.height, Bgr(255, 0, 0)));
+        const AVFrame* f = image->frame.get();
+        EXPECT_EQ(f->data[0][f->linesize[0] * 3 + 5], c.luma) << c.width;
+        // Drawn back with the same coefficients, red stays red.
+        FrameBitmap shown(64, 36, 0);
+        MclImgShowInRect(image.get(), shown, 0, 0, 64, 36, 0);
+        const uint32_t p = shown.pixel(10, 10);
+        EXPECT_NEAR(int(p >> 16 & 0xFF), 255, 3) << c.width;
+        EXPECT_NEAR(int(p >> 8 & 0xFF), 0, 3) << c.width;
+        EXPECT_NEAR(int(p & 0xFF), 0, 3) << c.width;
+    }
+}
+
 TEST(NameList, GivesBackWholePathsWithoutTheEntrySeparator)
 {
     MclListPtr list = MclListCreate();

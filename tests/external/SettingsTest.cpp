@@ -24,6 +24,30 @@ const BadSetting kBadSettings[] = {
     {"Mpeg2ForVcd", [](MclEncoder* e) { MclVideoSetCodec(e, 1); }, "cannot have MPEG-2"},
     {"DvdSoundAt44100", [](MclEncoder* e) { MclAudioSetFormat(e, 44100, 2, 16); }, "48000 Hz"},
     {"Ac3OnSvcd", [](MclEncoder* e) { MclVideoSetCodec(e, 3); }, "not AC-3"},
+    {"AacOnDvd", [](MclEncoder* e) { MclAudioSetCodec(e, 3); }, "carries no AAC"},
+    {"HdFrameOnDvd", [](MclEncoder* e) { MclVideoSetFormat(e, 1280, 720, 24); },
+     "at most 720 x 576"},
+    // The MP4 layout: H.264 needs an HD frame, a quality, AAC sound and no MPEG-2.
+    {"Mp4WithMpeg2", [](MclEncoder* e) { MclVideoSetCodec(e, 5); }, "cannot have MPEG-2"},
+    {"Mp4AtDvdSize",
+     [](MclEncoder* e) {
+         MclVideoSetCodec(e, 5);
+         MclVideoSetQuality(e, 20);
+     },
+     "at least 1280 x 720", false},
+    {"Mp4WithoutQuality",
+     [](MclEncoder* e) {
+         MclVideoSetCodec(e, 5);
+         MclVideoSetFormat(e, 1920, 1080, 24);
+     },
+     "no video quality", false},
+    {"Mp4WithAc3",
+     [](MclEncoder* e) {
+         MclVideoSetCodec(e, 5);
+         MclVideoSetFormat(e, 1280, 720, 24);
+         MclVideoSetQuality(e, 20);
+     },
+     "carries AAC sound", false},
     {"RatesOutOfOrder", [](MclEncoder* e) { MclVideoSetBitRate(e, 9000, 2500, 8000); },
      "minimum <= target <= maximum"},
     {"TwoFileNames", [](MclEncoder* e) { MclAudioSetFileName(e, "/elsewhere/sound.mpg"); },
@@ -82,7 +106,10 @@ TEST(Settings, ValuesNoDiscCarriesAreRefusedWhenGiven)
     EXPECT_THROW(MclVideoSetFormat(e, 721, 480, 24), std::invalid_argument);
     EXPECT_THROW(MclVideoSetFormat(e, 720, 480, 32), std::invalid_argument);
     EXPECT_THROW(MclVideoSetCodec(e, 2), std::invalid_argument);
-    EXPECT_THROW(MclAudioSetCodec(e, 3), std::invalid_argument);
+    EXPECT_THROW(MclAudioSetCodec(e, 4), std::invalid_argument);
+    EXPECT_THROW(MclVideoSetFormat(e, 1922, 1080, 24), std::invalid_argument);
+    EXPECT_THROW(MclVideoSetQuality(e, 0), std::invalid_argument);
+    EXPECT_THROW(MclVideoSetQuality(e, 52), std::invalid_argument);
     EXPECT_THROW(MclAudioSetFormat(e, 48000, 6, 16), std::invalid_argument);
     EXPECT_THROW(MclVideoSetKeepDuration(e, 0), std::invalid_argument);
 }

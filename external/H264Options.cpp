@@ -1,0 +1,45 @@
+#include "H264Options.h"
+
+#include "ffmpeg/AvError.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+namespace mcl {
+
+// Measured on 500 frames of 1080p slideshow (bench/mp4_bench.sh's photos) at CRF 20: veryfast
+// 39 s, faster 59 s, fast 64 s, medium 80 s, and the encoder's memory grows from 290 to 500 MB
+// the same way. A slideshow is mostly held pictures, where the slower presets' finer motion
+// search buys little; veryfast keeps a 1080p conversion near real time on two cores.
+const char* const kH264Preset = "veryfast";
+
+void configureH264(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
+{
+    c->width = plan.width;
+    c->height = plan.height;
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->time_base = av_inv_q(plan.frameRate);
+    c->framerate = plan.frameRate;
+    c->sample_aspect_ratio = plan.sampleAspect;
+    c->gop_size = plan.gopLength;
+    c->profile = FF_PROFILE_H264_HIGH;
+    c->color_primaries = AVCOL_PRI_BT709;
+    c->color_trc = AVCOL_TRC_BT709;
+    c->colorspace = AVCOL_SPC_BT709;
+    c->color_range = AVCOL_RANGE_MPEG;
+    // The same inputs give the same bytes only with a fixed number of threads: x264 splits
+    // its work by the thread count.
+    c->thread_count = bitExact ? 2 : 0;
+    if (bitExact)
+        c->flags |= AV_CODEC_FLAG_BITEXACT;
+    void* x264 = c->priv_data;
+    av::check(av_opt_set(x264, "preset", kH264Preset, 0), "x264 preset");
+    av::check(av_opt_set(x264, "profile", "high", 0), "x264 profile");
+    av::check(av_opt_set_double(x264, "crf", plan.quality, 0), "x264 quality");
+    // A photo's first frame, asked for as an I-frame, becomes an IDR frame: a player seeking
+    // there needs nothing before it.
+    av::check(av_opt_set_int(x264, "forced-idr", 1, 0), "x264 forced IDR frames");
+}
+
+} // namespace mcl
