@@ -74,6 +74,10 @@ int MclListGetName(const MclList* list, int index, std::string& name);
 // Video: the frame of this request. The image must stay alive until the callback returns;
 // its pixels are taken before the next request.
 void MclSourceSetImage(MclSource* source, const MclImage* image);
+// Video: the frame of this request opens a group of pictures: on a DVD or an SVCD it is coded
+// as an I-frame that needs no earlier frame, so that a chapter or an entry point can start
+// exactly there (a photo's first frame). A Video CD ignores it.
+void MclSourceStartGroup(MclSource* source);
 // Video: the frame given with this request is not encoded (the video ends before it).
 void MclSourceSkip(MclSource* source);
 // Video and audio: the source has no more items; it is not asked again.

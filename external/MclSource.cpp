@@ -13,6 +13,11 @@ void MclSourceSetImage(MclSource* source, const MclImage* image)
     handle(source, "MclSourceSetImage").image = &handle(image, "MclSourceSetImage");
 }
 
+void MclSourceStartGroup(MclSource* source)
+{
+    handle(source, "MclSourceStartGroup").groupStart = true;
+}
+
 void MclSourceSkip(MclSource* source)
 {
     handle(source, "MclSourceSkip").skip = true;

@@ -10,6 +10,7 @@ struct MclSource {
     // Video requests.
     const MclImage* image = nullptr;
     bool skip = false;
+    bool groupStart = false;
     // Both kinds.
     bool finished = false;
     // Audio requests.
