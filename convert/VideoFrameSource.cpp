@@ -95,6 +95,10 @@ void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
         job.HoldSettled = progress == 100;
         pumpEvents(job);
         handOver(job, source, image);
+        // The change frame counted as step 1, so step 2 is the photo's first frame of its own:
+        // a group of pictures starts there, where the DVD's chapter for the photo begins.
+        if (job.TransitionStep == 2 && job.PhotoIndex > 0)
+            MclSourceStartGroup(source);
         return;
     }
     if (job.HoldFramesLeft > 0) {

@@ -104,12 +104,9 @@ FrameQuantiser::Choice FrameQuantiser::chooseHeld(double fill)
     }
     // Bits coded beyond this frame's forced share drain the buffer, which then refills at the
     // maximum rate instead of the minimum: of a refinement's bits that share adds to the file.
-    // Where the maximum is not far above the minimum (an SVCD) that is little, and what the
-    // minimum rate forces over the rest of the group may pay for it; where it is (a DVD), only
-    // this frame's forced bits do, so that the file does not grow.
+    // What the minimum rate forces over the rest of the group pays for it.
     const double grows = 1.0 - perFrameMin_ / perFrameMax_;
-    const double paid
-        = grows < 0.5 ? forced * std::max(1, limits_.gopLength - framesInGroup_) : forced;
+    const double paid = forced * std::max(1, limits_.gopLength - framesInGroup_);
     int scale = refinedScale_;
     for (int code = codeOfScale(refinedScale_) - 1; code >= kFinestCode; --code) {
         const int finer = scaleOfCode(code);
