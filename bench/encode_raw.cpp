@@ -123,8 +123,8 @@ public:
         }
         // A frame that changes after a held stretch opens a group, as a photo's first frame
         // does in a conversion.
-        const bool held = handed_ > 0
-            && std::memcmp(previous_.data(), frame_.data(), frame_.byteSize()) == 0;
+        const bool held
+            = handed_ > 0 && std::memcmp(previous_.data(), frame_.data(), frame_.byteSize()) == 0;
         if (handed_ > 0 && !held && previousHeld_)
             MclSourceStartGroup(source);
         previousHeld_ = held;

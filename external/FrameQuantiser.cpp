@@ -68,8 +68,8 @@ double FrameQuantiser::fillAfter(double fill, double bits) const
 double FrameQuantiser::refineCost(int scale) const
 {
     const double from = intraOnly_ ? 1.4 * refinedScale_ : refinedScale_;
-    const double complexity = heldIntraComplexity_ > 0 ? heldIntraComplexity_
-                                                       : 3 * changingComplexity_;
+    const double complexity
+        = heldIntraComplexity_ > 0 ? heldIntraComplexity_ : 3 * changingComplexity_;
     return refineFactor_ * complexity * std::max(0.0, 1.0 / scale - 1.0 / from);
 }
 
@@ -181,8 +181,8 @@ void FrameQuantiser::coded(int64_t bits, int quantiser)
     case Kind::HeldRefine:
         // Held pictures repeat group after group: what a refinement cost corrects the next.
         if (frame.refinement > 20000 && bits > 20000)
-            refineFactor_ = std::clamp(
-                refineFactor_ * std::sqrt(double(bits) / frame.refinement), 0.1, 3.0);
+            refineFactor_
+                = std::clamp(refineFactor_ * std::sqrt(double(bits) / frame.refinement), 0.1, 3.0);
         break;
     case Kind::ChangingPredicted:
         changingComplexity_ = complexity;

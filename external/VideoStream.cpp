@@ -137,8 +137,8 @@ void VideoStream::noteCoded(const AVPacket& packet)
 {
     size_t quality = 0;
     const uint8_t* stats = av_packet_get_side_data(&packet, AV_PKT_DATA_QUALITY_STATS, &quality);
-    const int used = stats && quality >= 4 ? int(std::lround(double(AV_RL32(stats)) / FF_QP2LAMBDA))
-                                           : 31;
+    const int used
+        = stats && quality >= 4 ? int(std::lround(double(AV_RL32(stats)) / FF_QP2LAMBDA)) : 31;
     int size = packet.size;
     while (size > 0 && packet.data[size - 1] == 0)
         --size;

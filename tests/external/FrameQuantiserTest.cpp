@@ -122,8 +122,9 @@ TEST(FrameQuantiser, TransitionsSettleNearTheTargetRate)
             if (n >= 45 && !c.intra)
                 bits += double(b);
             if (!c.intra) {
-                if (lastScale > 0)
+                if (lastScale > 0) {
                     EXPECT_LE(kScale[c.quantiser], lastScale * 3 / 2 + 2) << complexity << n;
+                }
                 lastScale = kScale[c.quantiser];
             }
             q.coded(b, c.quantiser);

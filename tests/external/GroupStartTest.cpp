@@ -60,15 +60,16 @@ TEST_P(GroupStart, RequestedFramesOpenClosedGroups)
     EXPECT_EQ(syntax.gopLengths, wanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Discs, GroupStart,
-    ::testing::Values(GroupCase{"DVD-NTSC", {5, 6, 40}}, GroupCase{"DVD-PAL", {1, 17, 33, 69}},
-                      GroupCase{"SVCD-NTSC", {18, 30}}, GroupCase{"SVCD-PAL", {}},
-                      GroupCase{"VCD-NTSC", {5, 40}}),
-    [](const auto& test) {
-        std::string name = test.param.profile;
-        name.erase(name.find('-'), 1);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Discs, GroupStart,
+                         ::testing::Values(GroupCase{"DVD-NTSC", {5, 6, 40}},
+                                           GroupCase{"DVD-PAL", {1, 17, 33, 69}},
+                                           GroupCase{"SVCD-NTSC", {18, 30}},
+                                           GroupCase{"SVCD-PAL", {}},
+                                           GroupCase{"VCD-NTSC", {5, 40}}),
+                         [](const auto& test) {
+                             std::string name = test.param.profile;
+                             name.erase(name.find('-'), 1);
+                             return name;
+                         });
 
 } // namespace
