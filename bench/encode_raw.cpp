@@ -103,6 +103,7 @@ public:
     RawFrames(const std::string& path, int width, int height)
         : file_(std::fopen(path.c_str(), "rb"))
         , frame_(width, height)
+        , previous_(width, height)
     {
         if (!file_)
             throw std::runtime_error(path + ": cannot open the raw frame file");
@@ -120,6 +121,14 @@ public:
             MclSourceFinished(source);
             return;
         }
+        // A frame that changes after a held stretch opens a group, as a photo's first frame
+        // does in a conversion.
+        const bool held
+            = handed_ > 0 && std::memcmp(previous_.data(), frame_.data(), frame_.byteSize()) == 0;
+        if (handed_ > 0 && !held && previousHeld_)
+            MclSourceStartGroup(source);
+        previousHeld_ = held;
+        std::memcpy(previous_.data(), frame_.data(), frame_.byteSize());
         MclDIBToImg(image, frame_);
         MclSourceSetImage(source, image);
         ++handed_;
@@ -129,6 +138,8 @@ public:
 private:
     std::unique_ptr<FILE, FileCloser> file_;
     effects::FrameBitmap frame_;
+    effects::FrameBitmap previous_;
+    bool previousHeld_ = false;
     int32_t count_ = 0;
     int handed_ = 0;
 };

@@ -26,9 +26,11 @@ size_of() { # format tv
 
 # Three busy stills, each repeated for 60 frames.
 stills() { # size out
-  # Generated at several times the frame size and fitted down, as a photo is.
+  # Generated at several times the frame size and fitted down, as a photo is; the first one
+  # gets its grain after the fit, as a sharp photo keeps it. (FFmpeg's gradients source,
+  # used here before, draws a different picture on every run.)
   local sources=(
-    "gradients=size=2880x1920:seed=3:nb_colors=6,noise=alls=25:allf=u:all_seed=11"
+    "nullsrc=size=2880x1920,geq=r=128+100*sin(X/290)*cos(Y/410):g=128+90*cos(Y/250+X/900):b=128+80*sin((X+Y)/400),scale=${1/x/:}:flags=area,noise=alls=16:allf=u:all_seed=11"
     "mandelbrot=size=2880x1920:start_scale=0.6,noise=alls=25:allf=u:all_seed=11"
     "cellauto=size=1440x960:rule=110:random_fill_ratio=0.5:random_seed=7,noise=alls=25:allf=u:all_seed=11"
   )

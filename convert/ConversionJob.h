@@ -48,7 +48,6 @@ struct ConversionJob {
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
     bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
-    bool PhotoStarts = true; // the next transition frame is the first of its photo
     // Counts the drawings into DisplayFrame; ConvertedImage holds the picture of drawing
     // ConvertedDrawing, so a held picture is converted to the encoder's colours only once.
     uint64_t DisplayDrawing = 0;

@@ -94,8 +94,8 @@ void FramePipeline::nextFrame(MclSource* source, MclImage* image, const std::fun
     MclSourceSetImage(source, image);
     if (frame.Answer.Skip)
         MclSourceSkip(source);
-    if (frame.Answer.KeyFrame)
-        MclSourceSetKeyFrame(source);
+    if (frame.Answer.StartsGroup)
+        MclSourceStartGroup(source);
 }
 
 std::vector<std::string> FramePipeline::photoWarnings() const

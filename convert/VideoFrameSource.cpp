@@ -102,10 +102,9 @@ FrameAnswer AdvanceJob(ConversionJob& job)
         DrawTransitionFrame(job, progress);
         job.HoldSettled = progress == 100;
         pumpEvents(job);
-        // The first frame of a photo is where a player seeking to this photo starts.
-        const bool key = job.PhotoStarts;
-        job.PhotoStarts = false;
-        return {.KeyFrame = key};
+        // The change frame counted as step 1, so step 2 is the photo's first frame of its own:
+        // a group of pictures starts there, where the DVD's chapter for the photo begins.
+        return {.StartsGroup = job.TransitionStep == 2 && job.PhotoIndex > 0};
     }
     if (job.HoldFramesLeft > 0) {
         --job.HoldFramesLeft;
@@ -125,7 +124,6 @@ FrameAnswer AdvanceJob(ConversionJob& job)
         ChooseEffect(job);
         PrepareIncomingFrame(job, job.PhotoIndex);
         job.HoldSettled = false;
-        job.PhotoStarts = true;
         job.TransitionStep = 1;
     }
     return {.Skip = last};
@@ -141,8 +139,8 @@ void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
     handOver(job, source, image);
     if (answer.Skip)
         MclSourceSkip(source);
-    if (answer.KeyFrame)
-        MclSourceSetKeyFrame(source);
+    if (answer.StartsGroup)
+        MclSourceStartGroup(source);
 }
 
 } // namespace convert

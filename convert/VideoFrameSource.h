@@ -27,7 +27,7 @@ void RefreshImage(ConversionJob& job, MclImage* image);
 struct FrameAnswer {
     bool Skip = false;
     bool Finished = false;
-    bool KeyFrame = false; // the frame starts a photo
+    bool StartsGroup = false; // a photo's first frame: the encoder opens a group of pictures
 };
 
 // Moves the job on by one request: draws its frame into DisplayFrame (transition, hold or

@@ -7,7 +7,8 @@
 namespace mcl {
 
 void encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, OutputFile& output,
-                    const AVStream* stream, AVPacket* packet, const std::string& what)
+                    const AVStream* stream, AVPacket* packet, const std::string& what,
+                    const std::function<void(const AVPacket&)>& seen)
 {
     av::check(avcodec_send_frame(encoder, frame), what);
     for (;;) {
@@ -15,6 +16,8 @@ void encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, OutputFile& o
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return;
         av::check(result, what);
+        if (seen)
+            seen(*packet);
         output.writePacket(packet, stream, encoder->time_base);
     }
 }

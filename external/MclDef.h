@@ -80,11 +80,13 @@ int MclListGetName(const MclList* list, int index, std::string& name);
 // Video: the frame of this request. The image must stay alive until the callback returns;
 // its pixels are taken before the next request.
 void MclSourceSetImage(MclSource* source, const MclImage* image);
+// Video: the frame of this request opens a group of pictures: on a DVD or an SVCD it is coded
+// as an I-frame that needs no earlier frame, so that a chapter or an entry point can start
+// exactly there (a photo's first frame); an MP4 makes it an IDR frame, where a player seeking
+// to the photo starts. A Video CD ignores it.
+void MclSourceStartGroup(MclSource* source);
 // Video: the frame given with this request is not encoded (the video ends before it).
 void MclSourceSkip(MclSource* source);
-// Video: the frame of this request starts a new scene (a photo coming in). An MP4 encoder
-// makes it a key frame, where a player can start; the disc encoders keep their fixed groups.
-void MclSourceSetKeyFrame(MclSource* source);
 // Video and audio: the source has no more items; it is not asked again.
 void MclSourceFinished(MclSource* source);
 // Audio: the music file of this item.

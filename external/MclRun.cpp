@@ -52,7 +52,7 @@ bool MclRun::nextFrame()
                                + std::to_string(frames_));
     }
     soundUntilFrame(frames_ + 1);
-    video_.encode(*request.image, frames_, request.keyFrame);
+    video_.encode(*request.image, frames_, request.groupStart);
     if (callbacks_.videoNotify)
         callbacks_.videoNotify(callbacks_.videoNotifyContext, request.image,
                                static_cast<int>(frames_));

@@ -13,14 +13,14 @@ void MclSourceSetImage(MclSource* source, const MclImage* image)
     handle(source, "MclSourceSetImage").image = &handle(image, "MclSourceSetImage");
 }
 
+void MclSourceStartGroup(MclSource* source)
+{
+    handle(source, "MclSourceStartGroup").groupStart = true;
+}
+
 void MclSourceSkip(MclSource* source)
 {
     handle(source, "MclSourceSkip").skip = true;
-}
-
-void MclSourceSetKeyFrame(MclSource* source)
-{
-    handle(source, "MclSourceSetKeyFrame").keyFrame = true;
 }
 
 void MclSourceFinished(MclSource* source)

@@ -10,7 +10,7 @@ struct MclSource {
     // Video requests.
     const MclImage* image = nullptr;
     bool skip = false;
-    bool keyFrame = false; // the frame starts a new scene
+    bool groupStart = false;
     // Both kinds.
     bool finished = false;
     // Audio requests.

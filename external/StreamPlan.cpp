@@ -25,6 +25,9 @@ constexpr MuxerLayout kVcd{
     .ac3Allowed = false,
     .quantiserFloor = 2,
 };
+// On an SVCD and a DVD the quantiser floor is a scale of MPEG-2's non-linear quantiser: 1 is
+// half the linear scale's finest step, which lets a held photo that is already coded finely
+// take the bits the minimum rate forces as refinement instead of stuffing.
 constexpr MuxerLayout kSvcd{
     .name = "SVCD",
     .muxer = "svcd",
@@ -38,12 +41,8 @@ constexpr MuxerLayout kSvcd{
     .constantRate = false,
     .sampleRate = 44100,
     .ac3Allowed = false,
-    .quantiserFloor = 2,
+    .quantiserFloor = 1,
 };
-// Photos held still leave a DVD's minimum rate mostly unused at quantiser 2: with the floor at
-// 1 the rate control refines the held picture with those bits instead of stuffing zeros. On an
-// SVCD, whose minimum is close to its target, the lower floor moves bits from the I-frames to
-// the frames after them and the pictures come out worse.
 constexpr MuxerLayout kDvd{
     .name = "DVD",
     .muxer = "dvd",

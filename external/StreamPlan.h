@@ -26,7 +26,8 @@ struct MuxerLayout {
     bool constantRate; // video coded at a constant bit rate
     int sampleRate; // the one audio rate the disc accepts
     bool ac3Allowed;
-    // The finest quantiser the rate control may choose (1 to 31).
+    // The finest quantiser the rate control may choose: MPEG-1's linear scale code (1 to 31),
+    // MPEG-2's non-linear scale (1 to 88).
     int quantiserFloor;
     // MP4: the muxer moves its index in front of the media data when the file is finished,
     // reading back what it wrote, so the output must be a file, not a pipe.

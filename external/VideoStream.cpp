@@ -3,12 +3,15 @@
 #include "EncodeStep.h"
 #include "H264Options.h"
 #include "MclImage.h"
+#include "PictureCompare.h"
 #include "ffmpeg/AvError.h"
 
 extern "C" {
+#include <libavutil/intreadwrite.h>
 #include <libavutil/opt.h>
 }
 
+#include <cmath>
 #include <stdexcept>
 
 namespace mcl {
@@ -20,17 +23,22 @@ void setOption(AVCodecContext* c, const char* name, int64_t value)
     av::check(av_opt_set_int(c, name, value, AV_OPT_SEARCH_CHILDREN), name);
 }
 
-// Still photos: an I-frame may use most of the decoder buffer (a third by default), so the
-// picture that the frames after it refine starts out finer; MPEG-2 intra blocks get 10-bit DC
-// coefficients and the intra VLC table, which code smooth areas and fine detail in fewer bits.
-// The quantiser floor is the disc layout's. A Video CD's MPEG-1 at a constant rate is left as
-// it was.
+// Still photos: each frame's quantiser is chosen by a FrameQuantiser and given with the frame
+// (the encoder still raises it where a frame would not fit the decoder buffer, and stuffs
+// what the minimum rate forces beyond the coded bits); an I-frame may use most of the buffer
+// (a third by default); MPEG-2 intra blocks get 10-bit DC coefficients and the intra VLC
+// table, which code smooth areas and fine detail in fewer bits. The quantiser floor is the
+// disc layout's. A Video CD's MPEG-1 at a constant rate is left to the encoder's own rate
+// control.
 void tuneForStills(AVCodecContext* c, const VideoPlan& plan)
 {
     if (plan.codec != AV_CODEC_ID_MPEG2VIDEO)
         return;
+    c->flags |= AV_CODEC_FLAG_QSCALE;
+    setOption(c, "non_linear_quant", 1);
     c->qmin = plan.quantiserFloor;
-    setOption(c, "lmin", int64_t(plan.quantiserFloor) * FF_QP2LAMBDA);
+    c->qmax = 28; // the coarsest non-linear code the encoder takes
+    setOption(c, "lmin", int64_t(c->qmin) * FF_QP2LAMBDA);
     c->rc_max_available_vbv_use = 0.9f;
     c->intra_dc_precision = 2; // 8 + 2 bits
     setOption(c, "intra_vlc", 1);
@@ -82,12 +90,21 @@ VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExac
         configure(encoder_.get(), plan, bitExact);
     if (output.needsGlobalHeaders())
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (plan.codec == AV_CODEC_ID_MPEG2VIDEO)
+        quantiser_.emplace(QuantiserLimits{.framesPerSecond = av_q2d(plan.frameRate),
+                                           .targetRate = plan.bitRate,
+                                           .minimumRate = plan.minRate,
+                                           .maximumRate = plan.maxRate,
+                                           .bufferBits = plan.vbvBits,
+                                           .gopLength = plan.gopLength,
+                                           .floor = plan.quantiserFloor,
+                                           .intraBufferUse = encoder_->rc_max_available_vbv_use});
     av::check(avcodec_open2(encoder_.get(), codec, nullptr),
               std::string("opening ") + codec->name + " encoder");
     stream_ = output.addStream(encoder_.get());
 }
 
-void VideoStream::encode(const MclImage& image, int64_t index, bool keyFrame)
+void VideoStream::encode(const MclImage& image, int64_t index, bool groupStart)
 {
     if (image.width != encoder_->width || image.height != encoder_->height)
         throw std::invalid_argument(
@@ -96,10 +113,43 @@ void VideoStream::encode(const MclImage& image, int64_t index, bool keyFrame)
             + " x " + std::to_string(encoder_->height));
     av::check(av_frame_ref(frame_.get(), image.frame.get()), "referencing a video frame");
     frame_->pts = index;
-    frame_->pict_type = keyFrame && keysOnRequest_ ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    frame_->pict_type = groupStart && keysOnRequest_ ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     frame_->sample_aspect_ratio = encoder_->sample_aspect_ratio;
-    encodeAndWrite(encoder_.get(), frame_.get(), output_, stream_, packet_.get(), what_);
+    if (!quantiser_) {
+        encodeAndWrite(encoder_.get(), frame_.get(), output_, stream_, packet_.get(), what_);
+        av_frame_unref(frame_.get());
+        return;
+    }
+    chooseQuantiser(*image.frame, groupStart);
+    // Without B-frames the encoder gives each frame's packet before it takes the next frame.
+    encodeAndWrite(encoder_.get(), frame_.get(), output_, stream_, packet_.get(), what_,
+                   [this](const AVPacket& packet) { noteCoded(packet); });
     av_frame_unref(frame_.get());
+    av_frame_unref(previous_.get());
+    av::check(av_frame_ref(previous_.get(), image.frame.get()), "keeping the previous frame");
+}
+
+void VideoStream::chooseQuantiser(const AVFrame& image, bool groupStart)
+{
+    const FrameQuantiser::Choice choice
+        = quantiser_->choose(samePicture(image, *previous_), groupStart);
+    if (choice.intra)
+        frame_->pict_type = AV_PICTURE_TYPE_I;
+    frame_->quality = choice.quantiser * FF_QP2LAMBDA;
+}
+
+// The quantiser the encoder used comes with the packet; the stuffing is the run of zero bytes
+// at its end (coded picture data ends in a non-zero byte).
+void VideoStream::noteCoded(const AVPacket& packet)
+{
+    size_t quality = 0;
+    const uint8_t* stats = av_packet_get_side_data(&packet, AV_PKT_DATA_QUALITY_STATS, &quality);
+    const int used
+        = stats && quality >= 4 ? int(std::lround(double(AV_RL32(stats)) / FF_QP2LAMBDA)) : 31;
+    int size = packet.size;
+    while (size > 0 && packet.data[size - 1] == 0)
+        --size;
+    quantiser_->coded(int64_t(size) * 8, used);
 }
 
 void VideoStream::flush()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FrameQuantiser.h"
 #include "OutputFile.h"
 #include "StreamPlan.h"
+
+#include <optional>
 
 struct MclImage;
 
@@ -14,15 +17,19 @@ public:
     VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExact);
 
     // Encodes the image as frame number index; the encoder references the image's planes
-    // instead of copying them. keyFrame: the frame starts a scene, which an H.264 encoder
-    // makes a key frame (the disc encoders keep their fixed groups).
-    void encode(const MclImage& image, int64_t index, bool keyFrame = false);
+    // instead of copying them. groupStart: the frame starts a photo; an MPEG-2 encoder makes it
+    // an I-frame that opens a closed group (where a DVD chapter can start), an H.264 encoder an
+    // IDR frame; a Video CD's constant-rate stream ignores it.
+    void encode(const MclImage& image, int64_t index, bool groupStart = false);
     // Drains the frames the encoder still holds (B-frames, lookahead).
     void flush();
 
     AVRational timeBase() const { return encoder_->time_base; }
 
 private:
+    void chooseQuantiser(const AVFrame& image, bool groupStart);
+    void noteCoded(const AVPacket& packet);
+
     OutputFile& output_;
     av::CodecContextPtr encoder_;
     AVStream* stream_ = nullptr;
@@ -30,6 +37,9 @@ private:
     av::PacketPtr packet_ = av::allocPacket();
     std::string what_;
     bool keysOnRequest_ = false;
+    // MPEG-2: each frame's quantiser chosen here; the previous frame tells a held photo.
+    std::optional<FrameQuantiser> quantiser_;
+    av::FramePtr previous_ = av::allocFrame();
 };
 
 } // namespace mcl

@@ -1,5 +1,6 @@
 #include "TestSlideshow.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport {
@@ -133,6 +134,8 @@ void Slideshow::answerVideo(MclSource* source)
         drawPattern(frame, n, seed);
     MclDIBToImg(image, frame);
     MclSourceSetImage(source, image);
+    if (std::find(groupStarts.begin(), groupStarts.end(), n) != groupStarts.end())
+        MclSourceStartGroup(source);
 }
 
 void Slideshow::answerAudio(MclSource* source, int index)

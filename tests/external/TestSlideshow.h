@@ -57,6 +57,8 @@ struct Slideshow {
     std::function<void(int frame)> onNotify; // may throw
     // Draws frame n instead of the moving pattern.
     std::function<void(effects::FrameBitmap& frame, int n)> draw;
+    // Frames the source asks to open a group of pictures (MclSourceStartGroup).
+    std::vector<int> groupStarts;
     std::vector<MusicItem> music;
     bool assignAudioSource = true;
 
