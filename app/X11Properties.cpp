@@ -79,14 +79,12 @@ QString X11Text(xcb_connection_t* connection, uint32_t window, const char* prope
                              xcb_get_property_value_length(reply.get()));
 }
 
-void SetX11Atoms(xcb_connection_t* connection, uint32_t window, const char* property,
-                 const std::vector<QByteArray>& atomNames)
+void SetX11Values(xcb_connection_t* connection, uint32_t window, const char* property,
+                  const char* type, const std::vector<uint32_t>& values)
 {
-    std::vector<uint32_t> atoms;
-    for (const QByteArray& name : atomNames)
-        atoms.push_back(X11Atom(connection, name.constData()));
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, X11Atom(connection, property),
-                        XCB_ATOM_ATOM, 32, static_cast<uint32_t>(atoms.size()), atoms.data());
+                        X11Atom(connection, type), 32, static_cast<uint32_t>(values.size()),
+                        values.data());
     xcb_flush(connection);
 }
 

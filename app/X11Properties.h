@@ -32,8 +32,8 @@ std::vector<uint32_t> X11Values(xcb_connection_t* connection, uint32_t window, c
 // The window's UTF8_STRING property; empty when missing.
 QString X11Text(xcb_connection_t* connection, uint32_t window, const char* property);
 
-// Replaces the window's property with a list of atoms.
-void SetX11Atoms(xcb_connection_t* connection, uint32_t window, const char* property,
-                 const std::vector<QByteArray>& atomNames);
+// Replaces the window's property with a list of 32-bit items of the given type.
+void SetX11Values(xcb_connection_t* connection, uint32_t window, const char* property,
+                  const char* type, const std::vector<uint32_t>& values);
 
 } // namespace app
