@@ -34,8 +34,12 @@ ReplyPtr<xcb_get_property_reply_t> readProperty(xcb_connection_t* connection, ui
 
 xcb_connection_t* X11Connection()
 {
+#if QT_CONFIG(xcb)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+#else
+    return nullptr;
+#endif
 }
 
 uint32_t X11Atom(xcb_connection_t* connection, const char* name)

@@ -181,7 +181,8 @@ void askToClose(xcb_window_t window)
     xcb_flush(connection());
 }
 
-// The Motif hints' flags and functions (the first two of five values).
+// The Motif hints: five values, the first the flags (functions and decorations given: 3),
+// the second the functions.
 constexpr uint32_t kMwmFunctionsAndDecorations = 0x3;
 constexpr uint32_t kMwmMinimize = 0x08;
 constexpr uint32_t kMwmMaximize = 0x10;
@@ -312,7 +313,12 @@ void WindowButtonsTest::mainWindowMinimisesButNeitherMaximisesNorResizes()
     for (const char* refused :
          {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         QVERIFY2(!actions.contains(refused), refused);
-    // A main window keeps the normal type.
+    // What the window asks for, which other managers follow; and it keeps the normal type.
+    const std::vector<uint32_t> motif
+        = app::X11Values(connection(), main, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS");
+    QCOMPARE(motif.size(), 5u);
+    QCOMPARE(motif[0] & kMwmFunctionsAndDecorations, kMwmFunctionsAndDecorations);
+    QCOMPARE(motif[1] & (kMwmMinimize | kMwmMaximize), kMwmMinimize);
     QVERIFY(!atomNames(main, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_TOOLBAR"));
 
     // Close and minimise at least (Openbox draws a disabled maximise button between the
