@@ -390,6 +390,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The virtual display has no session bus: Qt would try to start one for it (and the
+        // failed start leaks in the bus library, which the sanitizer build reports).
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
     app::Application application(argc, argv);
     WindowButtonsTest test;
