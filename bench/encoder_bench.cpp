@@ -1,6 +1,8 @@
 // Speed of the encoder layer: frames per second of a whole conversion for each disc profile
 // (pictures prepared beforehand, so only the encoder layer is timed), and the share of it
-// taken by the one colour conversion per frame (MclDIBToImg).
+// taken by the one colour conversion per frame (MclDIBToImg); then the same for a held
+// picture, converted once and handed again for every frame, as a conversion holds a photo:
+// what the encoder still spends on a picture that does not change.
 //
 //   encoder_bench [seconds of video per profile, default 10] [output folder, default /tmp]
 //                 [music file laid under the video, default none: a silent track]
@@ -61,6 +63,7 @@ struct Run {
     const std::vector<effects::FrameBitmap>* frames;
     MclImage* image;
     int total;
+    bool held; // one picture, converted once
     int next = 0;
     double copySeconds = 0;
 };
@@ -73,7 +76,9 @@ void videoSource(MclSource* source, void* context)
         return;
     }
     const auto start = Clock::now();
-    MclDIBToImg(run.image, (*run.frames)[size_t(run.next++) % run.frames->size()]);
+    if (!run.held || run.next == 0)
+        MclDIBToImg(run.image, (*run.frames)[size_t(run.next) % run.frames->size()]);
+    ++run.next;
     run.copySeconds += secondsSince(start);
     MclSourceSetImage(source, run.image);
 }
@@ -88,13 +93,13 @@ void audioSource(MclSource* source, int index, void* context)
 }
 
 void benchProfile(const BenchProfile& p, double seconds, const std::string& folder,
-                  const std::string& music)
+                  const std::string& music, bool held)
 {
-    const auto frames = pictures(p.width, p.height, 50);
+    const auto frames = pictures(p.width, p.height, held ? 1 : 50);
     MclImagePtr image = MclImgCreate();
     MclImgRedim(image.get(), p.width, p.height, 24);
     MclEncoderPtr encoder = MclCreate();
-    Run run{&frames, image.get(), int(seconds * p.frameRate)};
+    Run run{&frames, image.get(), int(seconds * p.frameRate), held};
     MclAssignVideoSource(encoder.get(), videoSource, &run);
     MclAssignAudioSource(encoder.get(), audioSource, const_cast<std::string*>(&music));
     const std::string path = folder + "/bench-" + p.name + ".mpg";
@@ -111,9 +116,9 @@ void benchProfile(const BenchProfile& p, double seconds, const std::string& fold
     const auto start = Clock::now();
     MclConvert(encoder.get());
     const double elapsed = secondsSince(start);
-    std::printf("%-10s %5d frames  %7.1f frames/s  %5.1fx real time  colour conversion "
+    std::printf("%-10s %-7s %5d frames  %7.1f frames/s  %5.1fx real time  colour conversion "
                 "%5.2f ms/frame (%4.1f%%)  -> %s\n",
-                p.name, run.total, run.total / elapsed, seconds / elapsed,
+                p.name, held ? "held" : "moving", run.total, run.total / elapsed, seconds / elapsed,
                 1000 * run.copySeconds / run.total, 100 * run.copySeconds / elapsed, path.c_str());
     for (const auto& warning : MclGetWarnings(encoder.get()))
         std::printf("  warning: %s\n", warning.c_str());
@@ -128,7 +133,8 @@ int main(int argc, char** argv)
     const std::string music = argc > 3 ? argv[3] : "";
     try {
         for (const auto& p : kProfiles)
-            benchProfile(p, seconds, folder, music);
+            for (const bool held : {false, true})
+                benchProfile(p, seconds, folder, music, held);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "encoder_bench: %s\n", error.what());
         return 1;

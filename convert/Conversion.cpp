@@ -52,13 +52,15 @@ MclResult Conversion::run()
         throw std::logic_error("a conversion is already running");
     RefuseOutputOverInput(input_);
     warnings_.clear();
-    // Every file is checked before the first frame: a run does not fail half-way for a
-    // photo that was never there.
+    // The first photo is read on the frames' thread while every file is checked here; no
+    // frame is encoded before the check: a run does not fail half-way for a photo that was
+    // never there.
+    auto frames = std::make_unique<FramePipeline>(input_, plan_, options_);
     std::vector<InputProblem> problems = CheckInputs(input_);
     if (!problems.empty())
         throw InputProblems(std::move(problems));
     observer_.planShown(plan_);
-    RunningJob job(input_, plan_, options_, observer_);
+    RunningJob job(std::move(frames), input_, plan_, options_, observer_);
     const RunInProgress inProgress(running_, job);
     const MclResult result = job.run();
     warnings_ = job.warnings();

@@ -7,6 +7,7 @@
 
 #include "effects/FrameBitmap.h"
 #include "effects/Geometry.h"
+#include "external/MclDef.h"
 #include "imaging/Bitmap.h"
 
 #include <cstdint>
@@ -47,6 +48,11 @@ struct ConversionJob {
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
     bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
+    // Counts the drawings into DisplayFrame; ConvertedImage holds the picture of drawing
+    // ConvertedDrawing, so a held picture is converted to the encoder's colours only once.
+    uint64_t DisplayDrawing = 0;
+    uint64_t ConvertedDrawing = 0;
+    const MclImage* ConvertedImage = nullptr;
     // The next photo, prepared while this one is shown; a photo still being read when the
     // job ends is waited for (the future's destructor blocks).
     std::future<PhotoFrame> Prefetch;

@@ -1,14 +1,15 @@
 #include "RunningJob.h"
 
 #include "OutputProfile.h"
-#include "VideoFrameSource.h"
 
 namespace convert {
 
-RunningJob::RunningJob(const ConversionInput& input, const ConversionPlan& plan,
-                       const ConversionOptions& options, ConversionObserver& observer)
+RunningJob::RunningJob(std::unique_ptr<FramePipeline> frames, const ConversionInput& input,
+                       const ConversionPlan& plan, const ConversionOptions& options,
+                       ConversionObserver& observer)
     : observer_(observer)
-    , job_(input, plan, options, &observer)
+    , totalFrames_(plan.TotalFrames)
+    , frames_(std::move(frames))
     , session_({.Profile = SelectOutputProfile(input.Format, input.Tv),
                 .OutputPath = input.OutputPath,
                 .MusicPaths = input.MusicPaths,
@@ -19,19 +20,28 @@ RunningJob::RunningJob(const ConversionInput& input, const ConversionPlan& plan,
 {
 }
 
+MclResult RunningJob::run()
+{
+    struct StopFrames { // the worker stops however the run ends
+        FramePipeline& frames;
+        ~StopFrames() { frames.stop(); }
+    } stopFrames{*frames_};
+    return session_.run();
+}
+
 void RunningJob::nextFrame(MclSource* source, MclImage* image)
 {
-    NextVideoFrame(job_, source, image);
+    frames_->nextFrame(source, image, [this] { observer_.pumpEvents(); });
 }
 
 void RunningJob::frameEncoded(const MclImage* image, int frameNumber)
 {
-    observer_.frameEncoded(image, frameNumber, job_.TotalFrames);
+    observer_.frameEncoded(image, frameNumber, totalFrames_);
 }
 
 std::vector<std::string> RunningJob::warnings() const
 {
-    std::vector<std::string> all = job_.PhotoWarnings;
+    std::vector<std::string> all = frames_->photoWarnings();
     const std::vector<std::string>& music = session_.warnings();
     all.insert(all.end(), music.begin(), music.end());
     return all;

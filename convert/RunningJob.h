@@ -1,21 +1,26 @@
 #pragma once
 
-#include "ConversionJob.h"
 #include "EncoderSession.h"
 #include "FrameFeed.h"
+#include "FramePipeline.h"
+
+#include <memory>
 
 namespace convert {
 
-// A conversion job being encoded: the job's state for one run and the encoder session that
-// pulls the job's frames, both made afresh for the run and released together after it. The
-// first photo is read before the encoder exists; its error comes out of the constructor.
+// A conversion job being encoded: the frame pipeline that draws the job's frames on a thread
+// of its own and the encoder session that pulls them, both made afresh for the run and
+// released together after it. The first photo is read while the files are checked and the
+// encoder is set up; its error comes out of run().
 class RunningJob final : private FrameFeed {
 public:
-    RunningJob(const ConversionInput& input, const ConversionPlan& plan,
-               const ConversionOptions& options, ConversionObserver& observer);
+    // frames: the run's frame pipeline, already started (see FramePipeline).
+    RunningJob(std::unique_ptr<FramePipeline> frames, const ConversionInput& input,
+               const ConversionPlan& plan, const ConversionOptions& options,
+               ConversionObserver& observer);
 
     // Blocks until the file is written (or the run fails).
-    MclResult run() { return session_.run(); }
+    MclResult run();
     // Called while run() blocks: the file ends after the current frame.
     void stop() { session_.abort(); }
     // The photos shown with a grey part, then the music files that gave not all their sound.
@@ -26,8 +31,9 @@ private:
     void frameEncoded(const MclImage* image, int frameNumber) override;
 
     ConversionObserver& observer_;
-    ConversionJob job_;
-    EncoderSession session_; // released before the job, whose frames it pulls
+    int32_t totalFrames_;
+    std::unique_ptr<FramePipeline> frames_;
+    EncoderSession session_; // released before the pipeline, whose frames it pulls
 };
 
 } // namespace convert

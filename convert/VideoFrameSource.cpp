@@ -27,9 +27,9 @@ void drawHeldPicture(ConversionJob& job)
     job.HoldSettled = true;
 }
 
-void handOver(const ConversionJob& job, MclSource* source, MclImage* image)
+void handOver(ConversionJob& job, MclSource* source, MclImage* image)
 {
-    MclDIBToImg(image, job.DisplayFrame);
+    RefreshImage(job, image);
     MclSourceSetImage(source, image);
 }
 
@@ -74,53 +74,69 @@ void PrepareIncomingFrame(ConversionJob& job, size_t i)
     job.FittedRect = {0, 0, job.Incoming.Fitted.width(), job.Incoming.Fitted.height()};
 }
 
+void RefreshImage(ConversionJob& job, MclImage* image)
+{
+    if (job.ConvertedImage == image && job.ConvertedDrawing == job.DisplayDrawing)
+        return;
+    MclDIBToImg(image, job.DisplayFrame);
+    job.ConvertedImage = image;
+    job.ConvertedDrawing = job.DisplayDrawing;
+}
+
 void DrawTransitionFrame(ConversionJob& job, int progress)
 {
+    ++job.DisplayDrawing;
     const effects::Rect r{0, 0, job.FrameWidth, job.FrameHeight};
     effects::EffectTable[job.EffectNumber].Proc(job.DisplayFrame, job.Incoming.Frame, r, 10,
                                                 progress);
     pumpEvents(job);
 }
 
-void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
+FrameAnswer AdvanceJob(ConversionJob& job)
 {
-    if (job.Finished) {
-        MclSourceFinished(source);
-        return;
-    }
+    if (job.Finished)
+        return {.Finished = true};
     ++job.TransitionStep;
     if (job.TransitionStep <= job.TransitionFrames) {
         const int progress = (100 / job.TransitionFrames) * job.TransitionStep;
         DrawTransitionFrame(job, progress);
         job.HoldSettled = progress == 100;
         pumpEvents(job);
-        handOver(job, source, image);
-        return;
+        return {};
     }
     if (job.HoldFramesLeft > 0) {
         --job.HoldFramesLeft;
         drawHeldPicture(job);
         pumpEvents(job);
-        handOver(job, source, image);
-        return;
+        return {};
     }
     // The photo's display time is over: change to the next photo, or end after this frame.
-    if (job.PhotoIndex + 1 >= job.Input.PhotoPaths.size()) {
-        job.Finished = true;
-        MclSourceSkip(source);
-    }
+    const bool last = job.PhotoIndex + 1 >= job.Input.PhotoPaths.size();
+    job.Finished = last;
     job.HoldFramesLeft
         = int32_t(RoundHalfEven(static_cast<long double>(job.SecondsPerPhoto) * job.FrameRate));
     drawHeldPicture(job);
     pumpEvents(job);
-    handOver(job, source, image);
-    if (job.Finished)
+    if (!last) {
+        ++job.PhotoIndex;
+        ChooseEffect(job);
+        PrepareIncomingFrame(job, job.PhotoIndex);
+        job.HoldSettled = false;
+        job.TransitionStep = 1;
+    }
+    return {.Skip = last};
+}
+
+void NextVideoFrame(ConversionJob& job, MclSource* source, MclImage* image)
+{
+    const FrameAnswer answer = AdvanceJob(job);
+    if (answer.Finished) {
+        MclSourceFinished(source);
         return;
-    ++job.PhotoIndex;
-    ChooseEffect(job);
-    PrepareIncomingFrame(job, job.PhotoIndex);
-    job.HoldSettled = false;
-    job.TransitionStep = 1;
+    }
+    handOver(job, source, image);
+    if (answer.Skip)
+        MclSourceSkip(source);
 }
 
 } // namespace convert

@@ -53,6 +53,9 @@ void MclImgRedim(MclImage* image, int width, int height, int bits);
 // Copies a frame into the image (converting its colours once); the bitmap must have the
 // image's size.
 void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap);
+// Makes image show from's picture by sharing its planes (no copy, no conversion); image takes
+// from's size. A later MclDIBToImg into either image gives that one fresh planes.
+void MclImgShare(MclImage* image, const MclImage* from);
 // Draws the image scaled (bilinear) into the rectangle (x, y, width, height) of the surface;
 // the parts of the rectangle outside the surface are not drawn. flags must be 0.
 void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,

@@ -116,6 +116,18 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap)
     sws_scale(s, src, srcStride, 0, img.height, img.frame->data, img.frame->linesize);
 }
 
+void MclImgShare(MclImage* image, const MclImage* from)
+{
+    MclImage& img = handle(image, "MclImgShare");
+    const MclImage& source = handle(from, "MclImgShare");
+    if (&img == &source)
+        return;
+    av_frame_unref(img.frame.get());
+    av::check(av_frame_ref(img.frame.get(), source.frame.get()), "sharing an image");
+    img.width = source.width;
+    img.height = source.height;
+}
+
 void MclImgShowInRect(const MclImage* image, effects::FrameBitmap& surface, int x, int y, int width,
                       int height, int flags)
 {

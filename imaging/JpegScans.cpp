@@ -1,5 +1,7 @@
 #include "JpegScans.h"
 
+#include <cstring>
+
 namespace imaging {
 namespace {
 
@@ -8,13 +10,25 @@ bool isStandalone(uint8_t marker)
     return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
 }
 
+// The offset of the next 0xff byte from at on, or size (memchr: the compressed data between
+// markers is most of a photo file, and a byte loop over it costs more than the check needs).
+size_t nextFF(const uint8_t* p, size_t size, size_t at)
+{
+    if (at >= size)
+        return size;
+    const void* found = std::memchr(p + at, 0xff, size - at);
+    return found ? size_t(static_cast<const uint8_t*>(found) - p) : size;
+}
+
 // The offset of the next marker after a scan's entropy-coded data: an 0xff followed by
 // neither a stuffed zero nor a restart marker.
 size_t skipEntropyCoded(const uint8_t* p, size_t size, size_t at)
 {
     while (at + 1 < size) {
-        if (p[at] == 0xff && p[at + 1] != 0 && !(p[at + 1] >= 0xd0 && p[at + 1] <= 0xd7)
-            && p[at + 1] != 0xff)
+        at = nextFF(p, size, at);
+        if (at + 1 >= size)
+            break;
+        if (p[at + 1] != 0 && !(p[at + 1] >= 0xd0 && p[at + 1] <= 0xd7) && p[at + 1] != 0xff)
             return at;
         ++at;
     }
@@ -52,13 +66,14 @@ int64_t CountJpegScans(const uint8_t* p, size_t size)
 bool JpegEndsEarly(const uint8_t* bytes, size_t size)
 {
     size_t lastScan = 0;
-    for (size_t at = 0; at + 1 < size; ++at)
-        if (bytes[at] == 0xff && bytes[at + 1] == 0xda)
+    for (size_t at = nextFF(bytes, size, 0); at + 1 < size; at = nextFF(bytes, size, at + 1))
+        if (bytes[at + 1] == 0xda)
             lastScan = at;
     if (lastScan == 0)
         return false; // no scan: the decoder refuses the file
-    for (size_t at = lastScan + 2; at + 1 < size; ++at)
-        if (bytes[at] == 0xff && bytes[at + 1] == 0xd9)
+    for (size_t at = nextFF(bytes, size, lastScan + 2); at + 1 < size;
+         at = nextFF(bytes, size, at + 1))
+        if (bytes[at + 1] == 0xd9)
             return false;
     return true;
 }

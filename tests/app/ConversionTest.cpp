@@ -12,9 +12,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <csignal>
 
@@ -115,6 +118,7 @@ private slots:
     void closingDuringARunStopsItWithoutAMessage();
     void aSignalDuringARunStopsItWithoutAQuestion();
     void anOutputOverTheProjectFileIsRefused();
+    void theWindowKeepsAnsweringDuringADvdRun();
 };
 
 void ConversionTest::convertsWhileLockedAndShowsProgress()
@@ -435,6 +439,40 @@ void ConversionTest::anOutputOverTheProjectFileIsRefused()
     QFile file(project);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
+}
+
+// A DVD run whose first photo has 24 megapixels: the photo is read and the frames drawn off the
+// window's thread, and the window handles its events between frames and while it waits for
+// one. The longest pause between the ticks of a 5 ms timer is printed; the assertion only
+// catches a window that stops answering.
+void ConversionTest::theWindowKeepsAnsweringDuringADvdRun()
+{
+    Files files;
+    Slideshow s({files.photo("big.jpg", 6000, 4000), files.photo("small.png", 320, 240)});
+    s.w.find<QRadioButton>("rbtToDVD")->click();
+    QElapsedTimer clock;
+    qint64 last = -1, longest = 0;
+    int ticks = 0;
+    int frames = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (last >= 0)
+            longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+        ++ticks;
+    });
+    s.onFrame([&](int) { ++frames; });
+    tick.start();
+    clock.start();
+    s.w.click("btnStartConvert");
+    const qint64 run = clock.elapsed();
+    tick.stop();
+    QCOMPARE(s.w.dialogs->messages, QStringList{QString::fromUtf8("成功完成！")});
+    QCOMPARE(frames, kTotalFrames);
+    qInfo("DVD run of %d frames in %lld ms: %d timer ticks, longest event-loop gap %lld ms", frames,
+          run, ticks, longest);
+    QVERIFY2(ticks > 0 && longest < 2000, qPrintable(QString::number(longest)));
 }
 
 VELTRANO_APP_TEST_MAIN(ConversionTest)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 using namespace convert;
 namespace fs = std::filesystem;
@@ -40,10 +41,13 @@ std::string readAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Records what the job reports; can press Stop after a given frame.
+// Records what the job reports; can press Stop after a given frame or at a given event pump
+// (as Ctrl-C does), or fail in the frame notice at a given frame.
 struct Recorder : ConversionObserver {
     Conversion* conversion = nullptr;
     int stopAfter = -1;
+    int stopAtPump = -1;
+    int failAfter = -1;
     int frames = 0;
     int pumps = 0;
     ConversionPlan plan;
@@ -53,8 +57,14 @@ struct Recorder : ConversionObserver {
         frames = frameNumber + 1;
         if (frameNumber == stopAfter)
             conversion->stop();
+        if (frameNumber == failAfter)
+            throw std::runtime_error("the window went away");
     }
-    void pumpEvents() override { ++pumps; }
+    void pumpEvents() override
+    {
+        if (++pumps == stopAtPump)
+            conversion->stop();
+    }
 };
 
 class ConversionRun : public ::testing::Test {
@@ -98,7 +108,9 @@ TEST_F(ConversionRun, TwoPhotosGiveExactlyThePlannedFrames)
     EXPECT_EQ(rec.plan.TotalFrames, 160); // 2 x (50 + 30)
     EXPECT_EQ(rec.plan.PlayTimeText, "00:00:05");
     EXPECT_EQ(rec.frames, 160);
-    EXPECT_EQ(rec.pumps, 2 * 161); // twice for every frame handed over, the skipped one too
+    // Twice for every frame handed over, the skipped one too, and more while the encoder
+    // waits for a frame still being drawn.
+    EXPECT_GE(rec.pumps, 2 * 161);
     EXPECT_FALSE(conversion.running());
     EXPECT_EQ(decodedFrames((dir / "two.mpg").string()), 160);
 }
@@ -180,6 +192,68 @@ TEST_F(ConversionRun, UnreadablePhotoEndsTheRunWithItsErrorAndKeepsTheOldFile)
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().extension(), entry.path() == output ? ".mpg" : ".png")
             << "left behind: " << entry.path();
+}
+
+// A photo whose header reads but whose pixels do not ends the run at its turn: the frames
+// before its transition are encoded, then the error names it; nothing is left behind.
+TEST_F(ConversionRun, APhotoThatCannotBeDecodedEndsTheRunAtItsTurn)
+{
+    std::string png = readAll(photos[0]);
+    for (size_t i = png.find("IDAT") + 4; i + 12 < png.size(); ++i)
+        png[i] = 'Z';
+    const std::string damaged = (dir / "damaged.png").string();
+    std::ofstream(damaged, std::ios::binary) << png;
+    const std::string output = (dir / "kept.mpg").string();
+    for (const size_t at : {size_t(0), size_t(1)}) {
+        std::ofstream(output) << "earlier file";
+        ConversionInput in = input("kept.mpg");
+        in.PhotoPaths[at] = damaged;
+        Recorder rec;
+        Conversion conversion(in, {}, rec);
+        rec.conversion = &conversion;
+        try {
+            conversion.run();
+            ADD_FAILURE() << "photo " << at << ": the run must end with an error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("damaged.png"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(rec.frames, at == 0 ? 0 : 80) << "photo " << at; // 50 + 30 frames a photo
+        EXPECT_FALSE(conversion.running());
+        EXPECT_EQ(readAll(output), "earlier file");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4)
+            << "the photos and the old file only";
+    }
+}
+
+// Stop pressed from the event pump (the window's button, Ctrl-C on the command line) while
+// frames are drawn ahead: the run ends soon after with a shorter complete file, and a frame
+// notice that fails ends the run with its error, however many frames wait to be encoded.
+TEST_F(ConversionRun, StopAndErrorsReachARunWhoseFramesAreDrawnAhead)
+{
+    Recorder stopper;
+    stopper.stopAtPump = 81;
+    Conversion stopped(input("pumped.mpg"), {}, stopper);
+    stopper.conversion = &stopped;
+    EXPECT_EQ(stopped.run(), MclResult::Aborted);
+    EXPECT_GE(stopper.frames, 1);
+    EXPECT_LE(stopper.frames, 41); // pump 81 comes at the latest with frame 41
+    EXPECT_EQ(decodedFrames((dir / "pumped.mpg").string()), stopper.frames);
+
+    Recorder failing;
+    failing.failAfter = 5;
+    Conversion failed(input("failed.mpg"), {}, failing);
+    try {
+        failed.run();
+        ADD_FAILURE() << "the notice's error must end the run";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the window went away");
+    }
+    EXPECT_EQ(failing.frames, 6);
+    EXPECT_FALSE(failed.running());
+    EXPECT_FALSE(fs::exists(dir / "failed.mpg"));
+    failing.failAfter = -1;
+    EXPECT_EQ(failed.run(), MclResult::Finished);
+    EXPECT_EQ(failing.frames, 160);
 }
 
 TEST_F(ConversionRun, SameSeedSameBytesOtherSeedOtherBytes)

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# A conversion's speed against ffmpeg's command line encoding the same frames, in one run.
+#
+#   bench/speed_ratios.sh [build dir, default build] [profile...]
+#
+# Profiles are named FORMAT-TV (dvd-ntsc, svcd-ntsc, vcd-ntsc, dvd-pal, ...); the default is
+# dvd-ntsc svcd-ntsc vcd-ntsc. For each profile and each job
+#   long:  10 photos of 12 megapixels (8 JPEGs, a PNG, a TIFF), two tunes, 5 s a photo;
+#   short: 4 photos of 12 megapixels (JPEGs), one tune, 2 s a photo;
+# it times (a) veltrano-cli convert and (b) ffmpeg encoding the frames of (a)'s own output,
+# decoded to raw BGR0 once beforehand (not timed), with the same music and the profile's
+# -target, and prints (a)/(b) (goals: 0.75 for the long job, 1.0 for the short one), the
+# conversion's CPU time over its wall time (goal: 1.8 on the long job) and the peak memory of
+# a conversion of 24-megapixel photos (goal: under 400 MB). Each timing is the best of RUNS
+# runs (default 2), (a) and (b) taking turns. The ratio of the CPU times (user + system) is
+# printed too: on a machine that other work keeps busy it is the steadier figure. Data goes to
+# bench/data (not committed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+shift || true
+profiles=("$@")
+[ ${#profiles[@]} -gt 0 ] || profiles=(dvd-ntsc svcd-ntsc vcd-ntsc)
+runs="${RUNS:-2}"
+cli="$build/cli/veltrano-cli"
+data=bench/data
+out="$data/out"
+mkdir -p "$data/12mp" "$data/24mp" "$out"
+
+# ---- The hook where a profile maps to the command lines: veltrano-cli's options, and the
+# ffmpeg options that encode the same kind of file from raw pictures.
+cli_options() {
+  case "$1" in
+    vcd-* | svcd-* | dvd-*) echo "--format ${1%-*} --tv ${1#*-}" ;;
+    *) echo "unknown profile $1" >&2; exit 2 ;;
+  esac
+}
+ffmpeg_options() {
+  case "$1" in
+    vcd-* | svcd-* | dvd-*) echo "-target ${1#*-}-${1%-*}" ;;
+    *) echo "unknown profile $1" >&2; exit 2 ;;
+  esac
+}
+
+# ---- Data.
+photo() { # file, size, seed
+  [ -s "$1" ] || ffmpeg -v error -y -f lavfi \
+    -i "gradients=size=$2:speed=0.01:seed=$3:nb_colors=6,noise=alls=25:allf=t" \
+    -frames:v 1 -q:v 3 "$1"
+}
+for i in 0 1 2 3 4 5 6 7; do photo "$data/12mp/photo$i.jpg" 4000x3000 "$i"; done
+photo "$data/12mp/photo8.png" 4000x3000 8
+photo "$data/12mp/photo9.tif" 4000x3000 9
+for i in 0 1 2 3; do photo "$data/24mp/photo$i.jpg" 6000x4000 "$((i + 20))"; done
+[ -s "$data/music1.mp3" ] || ffmpeg -v error -y -f lavfi \
+  -i "aevalsrc=0.2*sin(2*PI*220*t)+0.2*sin(2*PI*330*t):s=44100:d=40" -ac 2 "$data/music1.mp3"
+[ -s "$data/music2.wav" ] || ffmpeg -v error -y -f lavfi \
+  -i "aevalsrc=0.3*sin(2*PI*(262+131*floor(mod(t*4\,4)))*t):s=44100:d=60" -ac 2 "$data/music2.wav"
+
+long_photos=("$data"/12mp/photo[0-9].*)
+long_music=("$data/music1.mp3" "$data/music2.wav")
+short_photos=("$data"/12mp/photo[0-3].jpg)
+short_music=("$data/music1.mp3")
+
+timed() { # command...: prints "wall_s cpu_s peak_kb" of the command
+  /usr/bin/time -f "%e %U %S %M" -o "$out/time.txt" "$@" > /dev/null
+  awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$out/time.txt"
+}
+best() { # the line with the smallest first field
+  sort -n -k1,1 | head -n 1
+}
+# ffmpeg reading the raw frames and the music files, as one command line.
+ffmpeg_cmd() { # profile, frames file, size, rate, output, music...
+  local profile="$1" frames="$2" size="$3" rate="$4" output="$5"
+  shift 5
+  local cmd=(ffmpeg -v error -y -f rawvideo -pix_fmt bgr0 -s "$size" -r "$rate" -i "$frames")
+  local n=0 inputs=""
+  for m in "$@"; do
+    cmd+=(-i "$m")
+    n=$((n + 1))
+    inputs+="[$n:a]"
+  done
+  cmd+=(-filter_complex "${inputs}concat=n=$n:v=0:a=1[a]" -map 0:v -map "[a]" -shortest)
+  # shellcheck disable=SC2207
+  cmd+=($(ffmpeg_options "$profile") "$output")
+  printf '%s\n' "${cmd[@]}"
+}
+
+measure() { # profile, job name, seconds, photos..., --music music...
+  local profile="$1" job="$2" seconds="$3"
+  shift 3
+  local photos=() music=()
+  while [ $# -gt 0 ] && [ "$1" != --music ]; do photos+=("$1"); shift; done
+  shift
+  music=("$@")
+  # shellcheck disable=SC2207
+  local convert=("$cli" convert -y -q --photo "${photos[@]}" --music "${music[@]}"
+                 -o "$out/a.mpg" $(cli_options "$profile") --seconds "$seconds" --seed 1)
+  "${convert[@]}" > /dev/null # warms the file cache and makes the frames for (b)
+  local size rate frames
+  size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height \
+    -of default=nw=1:nk=1 "$out/a.mpg" | paste -sd x)
+  rate=$(ffprobe -v error -select_streams v:0 -show_entries stream=r_frame_rate \
+    -of default=nw=1:nk=1 "$out/a.mpg")
+  ffmpeg -v error -y -i "$out/a.mpg" -f rawvideo -pix_fmt bgr0 "$out/frames.bgr0"
+  frames=$(($(stat -c %s "$out/frames.bgr0") / (${size%x*} * ${size#*x} * 4)))
+  local ff=()
+  mapfile -t ff < <(ffmpeg_cmd "$profile" "$out/frames.bgr0" "$size" "$rate" "$out/b.mpg" \
+    "${music[@]}")
+  local a_lines="" b_lines=""
+  for _ in $(seq "$runs"); do
+    a_lines+="$(timed "${convert[@]}")"$'\n'
+    b_lines+="$(timed "${ff[@]}")"$'\n'
+  done
+  rm -f "$out/frames.bgr0"
+  local a b
+  a=$(printf '%s' "$a_lines" | best)
+  b=$(printf '%s' "$b_lines" | best)
+  awk -v p="$profile" -v j="$job" -v f="$frames" -v a="$a" -v b="$b" 'BEGIN {
+    split(a, x, " "); split(b, y, " ")
+    printf "%-10s %-5s %4d frames  convert %6.2f s, cpu %6.2f s (cpu/wall %.2f)  " \
+      "ffmpeg %6.2f s, cpu %6.2f s  ratio %.3f (cpu %.3f)\n",
+      p, j, f, x[1], x[2], x[2] / x[1], y[1], y[2], x[1] / y[1], x[2] / y[2] }'
+}
+
+echo "build: $build; best of $runs; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
+for p in "${profiles[@]}"; do
+  measure "$p" long 5 "${long_photos[@]}" --music "${long_music[@]}"
+  measure "$p" short 2 "${short_photos[@]}" --music "${short_music[@]}"
+done
+echo "goals: ratio <= 0.75 (long), <= 1.0 (short); cpu/wall >= 1.8 (long)"
+for p in "${profiles[@]}"; do
+  # shellcheck disable=SC2046
+  read -r _ _ peak < <(timed "$cli" convert -y -q --photo "$data"/24mp/*.jpg -o "$out/m.mpg" \
+    $(cli_options "$p") --seconds 2)
+  awk -v p="$p" -v kb="$peak" \
+    'BEGIN { printf "%-10s peak memory, 24 MP photos: %.0f MB (goal < 400 MB)\n", p, kb / 1024 }'
+done
