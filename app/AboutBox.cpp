@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "CloseOnlyBox.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "HelpLinks.h"
@@ -98,6 +99,7 @@ void TAboutForm::showEvent(QShowEvent* event)
 {
     lblVersion->setText(VersionText(programFolder_));
     centreOnParent();
+    DeclareCloseOnlyBox(*this);
     QDialog::showEvent(event);
 }
 

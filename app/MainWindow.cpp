@@ -39,6 +39,8 @@ constexpr QSize kPanelSize(693, 503);
 
 } // namespace
 
+// A fixed-size window with minimise and close and no maximise. Openbox still draws a disabled
+// maximise button beside minimise, whatever the hints say (see CloseOnlyBox.h).
 TMainForm::TMainForm(MainFormServices services)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

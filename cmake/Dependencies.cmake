@@ -16,6 +16,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The desktop program and its widget tests.
 if(VELTRANO_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+    # The window manager hints that Qt does not write (app/X11Properties.cpp).
+    pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 endif()
 
 # The command line parser of veltrano-cli (header only).

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libxcb1-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libtiff-dev libjpeg62-turbo-dev libheif-dev libwebp-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
