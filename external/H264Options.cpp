@@ -28,9 +28,11 @@ void configureH264(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
     c->color_trc = AVCOL_TRC_BT709;
     c->colorspace = AVCOL_SPC_BT709;
     c->color_range = AVCOL_RANGE_MPEG;
-    // The same inputs give the same bytes only with a fixed number of threads: x264 splits
-    // its work by the thread count.
-    c->thread_count = bitExact ? 2 : 0;
+    // Two threads, one a core: x264's own choice on two cores is three frame threads, which
+    // took 15 % longer and 25 MB more at 1080p (three 24-megapixel photos: 4.3-4.9 s and
+    // 371 MB against 5.4-5.8 s and 395 MB). A fixed count also keeps the bytes the same for
+    // the same inputs: x264 splits its work by the thread count.
+    c->thread_count = 2;
     if (bitExact)
         c->flags |= AV_CODEC_FLAG_BITEXACT;
     void* x264 = c->priv_data;

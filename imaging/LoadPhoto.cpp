@@ -107,9 +107,22 @@ FittedSize shrunkSize(const PictureSize& size, FitTarget target)
             int(std::min<int64_t>(size.height, 2 * int64_t(fitted.height)))};
 }
 
+// A JPEG with at least twice the pixels of its shrunk size is worth the strip decode even
+// when no reduced decode level applies (an HD frame's twice-fitted size is close to a large
+// photo's own): it never holds the whole photo, where a full decode of 24 megapixels takes
+// some 300 MB.
+bool worthShrinking(const PictureSize& size, FitTarget target)
+{
+    if (target.width <= 0 || target.height <= 0)
+        return false;
+    const FittedSize shrunk = shrunkSize(size, target);
+    return size.width * size.height >= 2 * int64_t(shrunk.width) * shrunk.height;
+}
+
 struct Decoded {
     effects::FrameBitmap pixels;
     bool lowres = false; // FFmpeg's decode at 1/2^level
+    bool shrunk = false; // smaller than the photo: libjpeg's strip decode or FFmpeg's lowres
 };
 
 // A large JPEG to be fitted is decoded by libjpeg in strips and shrunk as it comes, which
@@ -118,13 +131,14 @@ struct Decoded {
 Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType type,
                      FitTarget target, const std::string& path)
 {
-    if (type == PhotoType::Jpeg && checked.level > 0) {
+    if (type == PhotoType::Jpeg && (checked.level > 0 || worthShrinking(checked.size, target))) {
         const FittedSize shrunk = shrunkSize(checked.size, target);
         if (std::optional<effects::FrameBitmap> pixels
             = DecodeJpegShrunk(file.data, size_t(file.size), shrunk.width, shrunk.height))
-            return {std::move(*pixels), false};
+            return {std::move(*pixels), false, true};
     }
-    return {DecodeWithFfmpeg(file, type, checked.level, path), checked.level > 0};
+    const bool lowres = checked.level > 0;
+    return {DecodeWithFfmpeg(file, type, checked.level, path), lowres, lowres};
 }
 
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
@@ -137,7 +151,7 @@ Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
     effects::FrameBitmap& pixels = decoded.pixels;
     const bool incomplete
         = type == PhotoType::Jpeg && JpegEndsEarly(file->data, size_t(file->size));
-    if (level == 0) {
+    if (!decoded.shrunk) {
         Photo photo(type, std::move(pixels));
         photo.setIncomplete(incomplete);
         return photo;

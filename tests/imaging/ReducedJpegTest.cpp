@@ -104,3 +104,42 @@ TEST(ReducedJpeg, OnlyJpegIsReducedAndProgressiveWorks)
     EXPECT_GT(Red(photo.pixels().pixel(4, 0)), 200);
     EXPECT_GT(Blue(photo.pixels().pixel(4, 5)), 200);
 }
+
+// Below four times the fitted size no reduced decode level applies (as for a large photo in an
+// HD frame), yet a JPEG with twice the pixels of twice its fitted size is still decoded in
+// strips to that size, never held whole; a smaller one is decoded whole as before.
+TEST(ReducedJpeg, ShrinksInStripsWithoutAReducedLevelWhenItHalvesThePixels)
+{
+    struct Case {
+        int w, h;
+        bool reduced;
+        int pixelsWidth, pixelsHeight;
+    };
+    const Case cases[] = {
+        {1300, 867, true, 704, 468}, // fitted 352 x 234: 1.13 MP against 2 x 0.33 MP
+        {900, 600, false, 900, 600}, // 0.54 MP: less than twice the 704 x 468 it would shrink to
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const std::string path = dir.file("photo.jpg");
+        EncodeToFile(*FrameFromPicture(Smooth(c.w, c.h), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG,
+                     path);
+        ASSERT_EQ(ReducedDecodeLevel(c.w, c.h, FitTarget{352, 240}), 0);
+        Photo full, shrunk;
+        LoadPhoto(full, path);
+        LoadPhoto(shrunk, path, FitTarget{352, 240});
+        EXPECT_EQ(shrunk.reduced(), c.reduced);
+        EXPECT_EQ(shrunk.width(), c.w);
+        EXPECT_EQ(shrunk.height(), c.h);
+        EXPECT_EQ(shrunk.pixels().width(), c.pixelsWidth);
+        EXPECT_EQ(shrunk.pixels().height(), c.pixelsHeight);
+        FrameBitmap fromFull, fromShrunk;
+        ScaleToFit(full, fromFull, 352, 240);
+        ScaleToFit(shrunk, fromShrunk, 352, 240);
+        ASSERT_EQ(fromShrunk.width(), fromFull.width());
+        ASSERT_EQ(fromShrunk.height(), fromFull.height());
+        EXPECT_LT(MeanDifference(fromShrunk, fromFull), 1.5);
+        EXPECT_LE(MaxDifference(fromShrunk, fromFull), 8);
+    }
+}
