@@ -1,5 +1,6 @@
 #include "H264Options.h"
 
+#include "PictureFormat.h"
 #include "ffmpeg/AvError.h"
 
 extern "C" {
@@ -16,13 +17,7 @@ const char* const kH264Preset = "veryfast";
 
 void configureH264(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
 {
-    c->width = plan.width;
-    c->height = plan.height;
-    c->pix_fmt = AV_PIX_FMT_YUV420P;
-    c->time_base = av_inv_q(plan.frameRate);
-    c->framerate = plan.frameRate;
-    c->sample_aspect_ratio = plan.sampleAspect;
-    c->gop_size = plan.gopLength;
+    setPictureFormat(c, plan);
     c->profile = FF_PROFILE_H264_HIGH;
     c->color_primaries = AVCOL_PRI_BT709;
     c->color_trc = AVCOL_TRC_BT709;

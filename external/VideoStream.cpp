@@ -4,6 +4,7 @@
 #include "H264Options.h"
 #include "MclImage.h"
 #include "PictureCompare.h"
+#include "PictureFormat.h"
 #include "ffmpeg/AvError.h"
 
 extern "C" {
@@ -46,13 +47,7 @@ void tuneForStills(AVCodecContext* c, const VideoPlan& plan)
 
 void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
 {
-    c->width = plan.width;
-    c->height = plan.height;
-    c->pix_fmt = AV_PIX_FMT_YUV420P;
-    c->time_base = av_inv_q(plan.frameRate);
-    c->framerate = plan.frameRate;
-    c->sample_aspect_ratio = plan.sampleAspect;
-    c->gop_size = plan.gopLength;
+    setPictureFormat(c, plan);
     // I- and P-frames only: a group then holds exactly gop_size pictures (with B-frames and
     // closed groups FFmpeg shortens each group to a multiple of the B-frame pattern).
     c->max_b_frames = 0;
