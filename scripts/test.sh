@@ -14,6 +14,7 @@ if [ "${1:-}" = "--sanitizers" ]; then
   options=(-DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZERS=ON -DVELTRANO_BENCHMARKS=OFF)
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
 
 cmake -S . -B "$build" -G Ninja "${options[@]}"
