@@ -21,6 +21,9 @@ constexpr int kIntraFinest = 2;
 // so a larger I-frame makes the file larger; at this share a DVD of busy photos is no larger
 // than the encoder's own rate control made it, and its pictures are finer.
 constexpr double kIntraShareOfGroup = 0.8;
+// A band aims a little above the forced bits: a band that costs less leaves the rest to
+// stuffing, one that costs more drains the buffer, which the next frames refill.
+constexpr double kBandAim = 1.05;
 
 int codeOfScale(int scale)
 {
@@ -74,31 +77,44 @@ double FrameQuantiser::refineCost(int scale) const
 }
 
 // A held group's I-frame takes as much of the buffer as it may (with a margin for the
-// estimate), up to what the minimum rate delivers in a group. In a transition the I-frame
-// is a little finer than the frames around it.
+// estimate), up to what the minimum rate delivers in a group, or is coded at the held
+// I-frame scale where one is set (coarser only where the buffer needs it): refining band by
+// band, the P-frames after it spend the forced bits without draining the buffer. In a
+// transition the I-frame is a little finer than the frames around it.
 FrameQuantiser::Choice FrameQuantiser::chooseIntra(bool heldGroup, double fill)
 {
+    intraOnly_ = true;
+    sweepOpen_ = false;
     if (heldGroup) {
-        const double aim = std::min(0.92 * limits_.intraBufferUse * fill,
-                                    kIntraShareOfGroup * perFrameMin_ * limits_.gopLength);
         const double complexity
             = heldIntraComplexity_ > 0 ? heldIntraComplexity_ : changingIntraComplexity_;
+        const double fits = 0.92 * limits_.intraBufferUse * fill;
+        double aim = std::min(fits, kIntraShareOfGroup * perFrameMin_ * limits_.gopLength);
+        if (limits_.heldIntraScale > 0)
+            aim = fits;
+        refinedScale_ = scaleOfCode(codeOfScale(std::max(
+            {scaleFor(complexity, aim), limits_.heldIntraScale, kIntraFinest, limits_.floor})));
+        if (limits_.heldIntraScale > 0 && complexity > 0)
+            aim = std::min(aim, complexity / refinedScale_);
         pending_.push_back({Kind::HeldIntra, aim});
-        refinedScale_ = std::max({scaleFor(complexity, aim), kIntraFinest, limits_.floor});
-        intraOnly_ = true;
         return {true, refinedScale_};
     }
     const int scale = changingScale_ > 0 ? changingScale_ : 8;
     pending_.push_back({Kind::ChangingIntra, 3 * perFrameTarget_});
-    return {true, std::clamp(int(std::lround(0.8 * scale)), limits_.floor, kCoarsest)};
+    refinedScale_ = scaleOfCode(
+        codeOfScale(std::clamp(int(std::lround(0.8 * scale)), limits_.floor, kCoarsest)));
+    return {true, refinedScale_};
 }
 
 // Nothing until the buffer is full; then the finest refinement that the minimum rate pays
 // for over the rest of the group, or at least a P-frame at the scale reached.
-FrameQuantiser::Choice FrameQuantiser::chooseHeld(double fill)
+FrameQuantiser::Choice FrameQuantiser::chooseHeld(double fill, std::span<const double> residual)
 {
     const double forced = fill + perFrameMin_ - double(limits_.bufferBits);
-    if (forced <= 0) {
+    const bool banded = limits_.macroblockRows > 0;
+    if (banded && forced > 0 && int(residual.size()) == limits_.macroblockRows)
+        return chooseBand(forced, residual);
+    if (forced <= 0 || banded) {
         pending_.push_back({Kind::HeldNothing, 0});
         return {false, kCoarsest};
     }
@@ -121,6 +137,110 @@ FrameQuantiser::Choice FrameQuantiser::chooseHeld(double fill)
     return {false, scale};
 }
 
+// What refining a row costs in the sweep under way: from its residual by what the last band
+// of the same kind cost per unit of it; before any band, from what a row of it cost; before
+// that, from the model of a refinement of the whole picture.
+double FrameQuantiser::bandRowCost(int row, std::span<const double> residual) const
+{
+    if (bitsPerResidual_[sweepKind_] > 0)
+        return bitsPerResidual_[sweepKind_] * residual[size_t(row)] / sweepScale_;
+    if (bandRowCost_[sweepKind_] > 0)
+        return bandRowCost_[sweepKind_];
+    return refineCost(sweepScale_) / limits_.macroblockRows;
+}
+
+// The rows after the last band that the forced bits pay for, at the sweep's scale. A sweep
+// that has refined every row (or leaves too little for a frame of its own) has refined the
+// picture to its scale; the next starts at the top, at the finest scale that the forced bits
+// over the rest of the group pay for, at least a step finer (the first after an I-frame may
+// keep its scale: a P-frame's flat matrix is finer than the I-frame's weighted one). The
+// first band of a sweep also refines the rows of the frame before again: the decoded picture
+// that the frame is made of does not show them yet, so they are given as the photo.
+FrameQuantiser::Choice FrameQuantiser::chooseBand(double forced, std::span<const double> residual)
+{
+    const int rows = limits_.macroblockRows;
+    const double aim = kBandAim * forced;
+    rowDone_.resize(size_t(rows));
+    if (sweepOpen_) {
+        double left = 0;
+        for (int row = 0; row < rows; ++row)
+            if (!rowDone_[size_t(row)])
+                left += bandRowCost(row, residual);
+        if (left < 0.5 * aim) {
+            // What the sweep cost corrects the model of the next sweep's.
+            if (sweepPredicted_ > 0 && sweepBits_ > 0)
+                refineFactor_
+                    = std::clamp(refineFactor_ * std::sqrt(sweepBits_ / sweepPredicted_), 0.1, 3.0);
+            refinedScale_ = sweepScale_;
+            intraOnly_ = false;
+            sweepOpen_ = false;
+        }
+    }
+    double cost = 0, bandResidual = 0;
+    int carried = 0;
+    if (!sweepOpen_) {
+        sweepKind_ = intraOnly_ ? 0 : 1;
+        const int finerCode = std::max(codeOfScale(limits_.floor), codeOfScale(refinedScale_) - 1);
+        sweepScale_ = intraOnly_ ? refinedScale_ : std::min(refinedScale_, scaleOfCode(finerCode));
+        // Straight to the finest scale that the bits the minimum rate forces over the rest of
+        // the group pay for: refining a row once costs less than step by step.
+        const double budget = forced * std::max(1, limits_.gopLength - framesInGroup_);
+        for (int code = codeOfScale(sweepScale_) - 1; code >= codeOfScale(limits_.floor); --code) {
+            if (refineCost(scaleOfCode(code)) > budget)
+                break;
+            sweepScale_ = scaleOfCode(code);
+        }
+        sweepPredicted_ = refineCost(sweepScale_);
+        sweepBits_ = 0;
+        std::fill(rowDone_.begin(), rowDone_.end(), 0);
+        for (int row = lastBand_.bandFirst; row < lastBand_.bandFirst + lastBand_.bandRows; ++row) {
+            rowDone_[size_t(row)] = 1;
+            cost += bandRowCost(row, residual);
+            bandResidual += residual[size_t(row)];
+            ++carried;
+        }
+        sweepOpen_ = true;
+    }
+    int first = int(std::find(rowDone_.begin(), rowDone_.end(), 0) - rowDone_.begin());
+    int count = 0;
+    if (first == rows) { // the rows carried over are the whole picture
+        first = lastBand_.bandFirst;
+        count = carried;
+        carried = 0;
+    }
+    while (first + count < rows && !rowDone_[size_t(first + count)]) {
+        const double row = bandRowCost(first + count, residual);
+        if (count > 0 && cost + row / 2 > aim)
+            break;
+        cost += row;
+        bandResidual += residual[size_t(first + count)];
+        rowDone_[size_t(first + count)] = 1;
+        ++count;
+    }
+    pending_.push_back({.kind = Kind::HeldBand,
+                        .aim = std::max(forced, cost),
+                        .refinement = cost,
+                        .residual = bandResidual,
+                        .rows = count + carried,
+                        .sweep = sweepKind_});
+    carriedRows_ = carried;
+    lastBand_ = {false, sweepScale_, first, count};
+    return lastBand_;
+}
+
+// The band goes back to the sweep's rows still to refine, with the rows it carried over.
+void FrameQuantiser::bandRefused(const Choice& choice)
+{
+    if (choice.bandRows <= 0 || pending_.empty() || pending_.back().kind != Kind::HeldBand)
+        return;
+    pending_.back() = {Kind::HeldNothing, 0};
+    for (int row = choice.bandFirst; row < choice.bandFirst + choice.bandRows; ++row)
+        rowDone_[size_t(row)] = 0;
+    if (carriedRows_ > 0)
+        sweepOpen_ = false; // the sweep had just opened: it opens again
+    lastBand_ = {false, 0};
+}
+
 // The target rate, the scale moving gradually.
 FrameQuantiser::Choice FrameQuantiser::chooseChanging(double fill)
 {
@@ -133,7 +253,8 @@ FrameQuantiser::Choice FrameQuantiser::chooseChanging(double fill)
     return {false, scale};
 }
 
-FrameQuantiser::Choice FrameQuantiser::choose(bool held, bool groupStart)
+FrameQuantiser::Choice FrameQuantiser::choose(bool held, bool groupStart,
+                                              std::span<const double> residual)
 {
     // The frames the encoder still holds count with the bits they were aimed at.
     double fill = fill_;
@@ -150,10 +271,13 @@ FrameQuantiser::Choice FrameQuantiser::choose(bool held, bool groupStart)
             // Came to rest inside a group: refine from the transition's last scale.
             refinedScale_ = changingScale_ > 0 ? changingScale_ : 8;
             intraOnly_ = true;
+            sweepOpen_ = false;
         }
-        choice = held ? chooseHeld(fill) : chooseChanging(fill);
+        choice = held ? chooseHeld(fill, residual) : chooseChanging(fill);
         ++framesInGroup_;
     }
+    if (choice.bandRows == 0)
+        lastBand_ = {false, 0};
     lastHeld_ = held;
     lastChanging_ = !intra && !held;
     choice.quantiser = codeOfScale(choice.quantiser);
@@ -174,7 +298,8 @@ void FrameQuantiser::coded(int64_t bits, int quantiser)
         heldIntraComplexity_ = complexity;
         break;
     case Kind::ChangingIntra:
-        changingIntraComplexity_ = complexity;
+        // Held frames after it refine this picture.
+        changingIntraComplexity_ = heldIntraComplexity_ = complexity;
         break;
     case Kind::HeldNothing:
         break;
@@ -183,6 +308,18 @@ void FrameQuantiser::coded(int64_t bits, int quantiser)
         if (frame.refinement > 20000 && bits > 20000)
             refineFactor_
                 = std::clamp(refineFactor_ * std::sqrt(double(bits) / frame.refinement), 0.1, 3.0);
+        break;
+    case Kind::HeldBand:
+        // A band's cost tells the next band's of the same kind of sweep.
+        sweepBits_ += double(bits);
+        if (bits > 20000) {
+            bandRowCost_[frame.sweep] = double(bits) / frame.rows;
+            if (frame.residual > 0) {
+                const double measured = complexity / frame.residual;
+                const double last = bitsPerResidual_[frame.sweep];
+                bitsPerResidual_[frame.sweep] = last > 0 ? std::sqrt(last * measured) : measured;
+            }
+        }
         break;
     case Kind::ChangingPredicted:
         changingComplexity_ = complexity;

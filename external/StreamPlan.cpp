@@ -57,6 +57,9 @@ constexpr MuxerLayout kDvd{
     .sampleRate = 48000,
     .ac3Allowed = true,
     .quantiserFloor = 1,
+    // A DVD's minimum rate leaves room for I-frames this fine (a busy photo's takes most of
+    // the buffer) and for band-by-band refinement after them.
+    .heldIntraScale = 2,
 };
 
 void require(bool condition, const std::string& message)
@@ -98,6 +101,7 @@ VideoPlan makeVideoPlan(const EncoderSettings& s, const MuxerLayout& layout)
     v.vbvBits = layout.vbvBits;
     v.scanOffset = layout.scanOffset;
     v.quantiserFloor = layout.quantiserFloor;
+    v.heldIntraScale = layout.heldIntraScale;
     return v;
 }
 

@@ -29,6 +29,9 @@ struct MuxerLayout {
     // The finest quantiser the rate control may choose: MPEG-1's linear scale code (1 to 31),
     // MPEG-2's non-linear scale (1 to 88).
     int quantiserFloor;
+    // MPEG-2: the scale a held photo's I-frames are coded at (0: as fine as a share of the
+    // minimum rate's bits in a group allows). Each P-frame then refines a band of the picture.
+    int heldIntraScale = 0;
     // MP4: the muxer moves its index in front of the media data when the file is finished,
     // reading back what it wrote, so the output must be a file, not a pipe.
     bool indexAtFront = false;
@@ -44,6 +47,7 @@ struct VideoPlan {
     int vbvBits;
     bool scanOffset;
     int quantiserFloor;
+    int heldIntraScale = 0;
     int quality = 0; // H.264 constant quality (CRF); 0 for the disc encoders
 };
 

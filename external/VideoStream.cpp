@@ -12,7 +12,10 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace mcl {
@@ -70,6 +73,30 @@ void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
     tuneForStills(c, plan);
 }
 
+constexpr int kMacroblock = 16;
+constexpr int kUnrefined = 29; // coarser than any quantiser code
+
+// How far each row of macroblocks of the decoded picture is from the image: the sum of
+// absolute luma differences.
+void rowResidual(const AVFrame& image, const AVFrame& decoded, std::vector<double>& residual)
+{
+    const int rows = (image.height + kMacroblock - 1) / kMacroblock;
+    residual.assign(size_t(rows), 0.0);
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* a = image.data[0] + ptrdiff_t(y) * image.linesize[0];
+        const uint8_t* b = decoded.data[0] + ptrdiff_t(y) * decoded.linesize[0];
+        int64_t sum = 0;
+        for (int x = 0; x < image.width; ++x)
+            sum += std::abs(int(a[x]) - int(b[x]));
+        residual[size_t(y / kMacroblock)] += double(sum);
+    }
+}
+
+bool inBand(int row, const FrameQuantiser::Choice& band)
+{
+    return row >= band.bandFirst && row < band.bandFirst + band.bandRows;
+}
+
 } // namespace
 
 VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExact)
@@ -86,14 +113,23 @@ VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExac
     if (output.needsGlobalHeaders())
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (plan.codec == AV_CODEC_ID_MPEG2VIDEO)
-        quantiser_.emplace(QuantiserLimits{.framesPerSecond = av_q2d(plan.frameRate),
-                                           .targetRate = plan.bitRate,
-                                           .minimumRate = plan.minRate,
-                                           .maximumRate = plan.maxRate,
-                                           .bufferBits = plan.vbvBits,
-                                           .gopLength = plan.gopLength,
-                                           .floor = plan.quantiserFloor,
-                                           .intraBufferUse = encoder_->rc_max_available_vbv_use});
+        quantiser_.emplace(
+            QuantiserLimits{.framesPerSecond = av_q2d(plan.frameRate),
+                            .targetRate = plan.bitRate,
+                            .minimumRate = plan.minRate,
+                            .maximumRate = plan.maxRate,
+                            .bufferBits = plan.vbvBits,
+                            .gopLength = plan.gopLength,
+                            .floor = plan.quantiserFloor,
+                            .intraBufferUse = encoder_->rc_max_available_vbv_use,
+                            .heldIntraScale = plan.heldIntraScale,
+                            .macroblockRows = (plan.height + kMacroblock - 1) / kMacroblock});
+    if (plan.codec == AV_CODEC_ID_MPEG2VIDEO) {
+        reconstruction_.emplace(bitExact);
+        const size_t rows = size_t(plan.height + kMacroblock - 1) / kMacroblock;
+        rowCode_.assign(rows, kUnrefined);
+        rowChanged_.assign(rows, 0);
+    }
     av::check(avcodec_open2(encoder_.get(), codec, nullptr),
               std::string("opening ") + codec->name + " encoder");
     stream_ = output.addStream(encoder_.get());
@@ -115,7 +151,7 @@ void VideoStream::encode(const MclImage& image, int64_t index, bool groupStart)
         av_frame_unref(frame_.get());
         return;
     }
-    chooseQuantiser(*image.frame, groupStart);
+    chooseQuantiser(*image.frame, index, groupStart);
     // Without B-frames the encoder gives each frame's packet before it takes the next frame.
     encodeAndWrite(encoder_.get(), frame_.get(), output_, stream_, packet_.get(), what_,
                    [this](const AVPacket& packet) { noteCoded(packet); });
@@ -124,19 +160,80 @@ void VideoStream::encode(const MclImage& image, int64_t index, bool groupStart)
     av::check(av_frame_ref(previous_.get(), image.frame.get()), "keeping the previous frame");
 }
 
-void VideoStream::chooseQuantiser(const AVFrame& image, bool groupStart)
+// A held frame's band: once its group's I-frame is coded (the encoder keeps one frame before
+// coding it, so the decoded picture is at most two frames old), the rows of the decoded
+// picture tell how far each is from the photo, and the band is refined alone.
+void VideoStream::chooseQuantiser(const AVFrame& image, int64_t index, bool groupStart)
 {
-    const FrameQuantiser::Choice choice
-        = quantiser_->choose(samePicture(image, *previous_), groupStart);
+    const bool held = samePicture(image, *previous_);
+    const AVFrame* decoded = nullptr;
+    residual_.clear();
+    if (held && groupStart_ >= 0 && lastCoded_ >= groupStart_ && lastCoded_ >= index - 2
+        && reconstruction_ && (decoded = reconstruction_->picture()))
+        rowResidual(image, *decoded, residual_);
+    FrameQuantiser::Choice choice = quantiser_->choose(held, groupStart, residual_);
+    if (choice.intra)
+        groupStart_ = index;
+    if (choice.intra || !held)
+        std::fill(rowCode_.begin(), rowCode_.end(), kUnrefined);
+    if (choice.bandRows > 0 && !(decoded && refineBand(image, *decoded, choice))) {
+        quantiser_->bandRefused(choice);
+        choice.quantiser = 28;
+        choice.bandRows = 0;
+    }
+    if (choice.bandRows == 0)
+        std::fill(rowChanged_.begin(), rowChanged_.end(), 0);
     if (choice.intra)
         frame_->pict_type = AV_PICTURE_TYPE_I;
     frame_->quality = choice.quantiser * FF_QP2LAMBDA;
+}
+
+// Gives the encoder the image inside the band and in the rows the frame before refined (which
+// the decoded picture does not show yet: given the decoded picture there, the encoder would
+// undo their refinement), the decoded picture elsewhere: there the encoder finds nothing to
+// code, so the frame's bits go to the band.
+bool VideoStream::refineBand(const AVFrame& image, const AVFrame& decoded,
+                             const FrameQuantiser::Choice& band)
+{
+    if (decoded.width != image.width || decoded.height != image.height
+        || decoded.format != image.format || image.format != AV_PIX_FMT_YUV420P
+        || size_t(image.height + kMacroblock - 1) / kMacroblock != rowCode_.size())
+        return false;
+    av::FramePtr frame = av::allocFrame();
+    frame->format = image.format;
+    frame->width = image.width;
+    frame->height = image.height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0
+        || av_frame_copy_props(frame.get(), frame_.get()) < 0)
+        return false;
+    std::vector<char> fromImage(rowCode_.size());
+    for (size_t row = 0; row < rowCode_.size(); ++row) {
+        fromImage[row] = inBand(int(row), band) || rowChanged_[row];
+        rowChanged_[row] = fromImage[row] && band.quantiser < rowCode_[row];
+        if (fromImage[row])
+            rowCode_[row] = std::min(rowCode_[row], band.quantiser);
+    }
+    for (int plane = 0; plane < 3; ++plane) {
+        const int height = plane == 0 ? image.height : (image.height + 1) / 2;
+        const int width = plane == 0 ? image.width : (image.width + 1) / 2;
+        const int rowHeight = plane == 0 ? kMacroblock : kMacroblock / 2;
+        for (int y = 0; y < height; ++y) {
+            const AVFrame& from = fromImage[size_t(y / rowHeight)] ? image : decoded;
+            std::memcpy(frame->data[plane] + ptrdiff_t(y) * frame->linesize[plane],
+                        from.data[plane] + ptrdiff_t(y) * from.linesize[plane], size_t(width));
+        }
+    }
+    av_frame_unref(frame_.get());
+    av_frame_move_ref(frame_.get(), frame.get());
+    return true;
 }
 
 // The quantiser the encoder used comes with the packet; the stuffing is the run of zero bytes
 // at its end (coded picture data ends in a non-zero byte).
 void VideoStream::noteCoded(const AVPacket& packet)
 {
+    reconstruction_->add(packet);
+    lastCoded_ = packet.pts;
     size_t quality = 0;
     const uint8_t* stats = av_packet_get_side_data(&packet, AV_PKT_DATA_QUALITY_STATS, &quality);
     const int used

@@ -2,9 +2,11 @@
 
 #include "FrameQuantiser.h"
 #include "OutputFile.h"
+#include "Reconstruction.h"
 #include "StreamPlan.h"
 
 #include <optional>
+#include <vector>
 
 struct MclImage;
 
@@ -27,7 +29,9 @@ public:
     AVRational timeBase() const { return encoder_->time_base; }
 
 private:
-    void chooseQuantiser(const AVFrame& image, bool groupStart);
+    void chooseQuantiser(const AVFrame& image, int64_t index, bool groupStart);
+    bool refineBand(const AVFrame& image, const AVFrame& decoded,
+                    const FrameQuantiser::Choice& band);
     void noteCoded(const AVPacket& packet);
 
     OutputFile& output_;
@@ -40,6 +44,16 @@ private:
     // MPEG-2: each frame's quantiser chosen here; the previous frame tells a held photo.
     std::optional<FrameQuantiser> quantiser_;
     av::FramePtr previous_ = av::allocFrame();
+    // MPEG-2: the picture decoded from the packets so far, which a held photo's P-frames
+    // refine band by band; the frame number of the group's I-frame and of the last frame
+    // coded. By row of macroblocks: the finest quantiser code a P-frame refined the held
+    // picture at (kUnrefined since it was last coded whole), and whether the frame before
+    // refined it further, which the decoded picture does not show yet.
+    std::optional<Reconstruction> reconstruction_;
+    int64_t groupStart_ = -1, lastCoded_ = -1;
+    std::vector<int> rowCode_;
+    std::vector<char> rowChanged_;
+    std::vector<double> residual_;
 };
 
 } // namespace mcl
