@@ -176,20 +176,23 @@ void VideoStream::chooseQuantiser(const AVFrame& image, int64_t index, bool grou
         groupStart_ = index;
     if (choice.intra || !held)
         std::fill(rowCode_.begin(), rowCode_.end(), kUnrefined);
-    if (choice.bandRows > 0 && !(decoded && refineBand(image, *decoded, choice))) {
+    // A held frame with nothing to refine is made of the decoded picture too: the encoder
+    // finds every macroblock equal to its reference at once.
+    const bool composed = !choice.intra && decoded && refineBand(image, *decoded, choice);
+    if (choice.bandRows > 0 && !composed) {
         quantiser_->bandRefused(choice);
         choice.quantiser = 28;
         choice.bandRows = 0;
     }
-    if (choice.bandRows == 0)
+    if (!composed)
         std::fill(rowChanged_.begin(), rowChanged_.end(), 0);
     if (choice.intra)
         frame_->pict_type = AV_PICTURE_TYPE_I;
     frame_->quality = choice.quantiser * FF_QP2LAMBDA;
 }
 
-// Gives the encoder the image inside the band and in the rows the frame before refined (which
-// the decoded picture does not show yet: given the decoded picture there, the encoder would
+// Gives the encoder the image inside the band (if any) and in the rows the frame before refined
+// (which the decoded picture does not show yet: given the decoded picture there, the encoder would
 // undo their refinement), the decoded picture elsewhere: there the encoder finds nothing to
 // code, so the frame's bits go to the band.
 bool VideoStream::refineBand(const AVFrame& image, const AVFrame& decoded,
