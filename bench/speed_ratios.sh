@@ -11,7 +11,8 @@
 # decoded to raw BGR0 once beforehand (not timed), with the same music and the profile's
 # -target, and prints (a)/(b) (goals: 0.75 for the long job, 1.0 for the short one), the
 # conversion's CPU time over its wall time (goal: 1.8 on the long job) and the peak memory of
-# a conversion of 24-megapixel photos (goal: under 400 MB). Each timing is the best of RUNS
+# conversions of 24-megapixel photos, JPEG and HEIC (goal: under 400 MB; the HEIC photo needs
+# heif-enc). Each timing is the best of RUNS
 # runs (default 2), (a) and (b) taking turns. The ratio of the CPU times (user + system) is
 # printed too: on a machine that other work keeps busy it is the steadier figure. Data goes to
 # bench/data (not committed).
@@ -129,10 +130,25 @@ for p in "${profiles[@]}"; do
   measure "$p" short 2 "${short_photos[@]}" --music "${short_music[@]}"
 done
 echo "goals: ratio <= 0.75 (long), <= 1.0 (short); cpu/wall >= 1.8 (long)"
+# A 24-megapixel HEIC photo, made once with libheif's heif-enc (package libheif-examples) when
+# it is installed, converted four times over.
+heic="$data/24mp/photo0.heic"
+if [ ! -s "$heic" ] && command -v heif-enc > /dev/null; then
+  heif-enc -q 50 -p preset=ultrafast -o "$heic" "$data/24mp/photo0.jpg" > /dev/null
+fi
 for p in "${profiles[@]}"; do
   # shellcheck disable=SC2046
   read -r _ _ peak < <(timed "$cli" convert -y -q --photo "$data"/24mp/*.jpg -o "$out/m.mpg" \
     $(cli_options "$p") --seconds 2)
   awk -v p="$p" -v kb="$peak" \
     'BEGIN { printf "%-10s peak memory, 24 MP photos: %.0f MB (goal < 400 MB)\n", p, kb / 1024 }'
+  if [ -s "$heic" ]; then
+    # shellcheck disable=SC2046
+    read -r _ _ peak < <(timed "$cli" convert -y -q --photo "$heic" "$heic" "$heic" "$heic" \
+      -o "$out/m.mpg" $(cli_options "$p") --seconds 2)
+    awk -v p="$p" -v kb="$peak" \
+      'BEGIN { printf "%-10s peak memory, 24 MP HEIC photos: %.0f MB (goal < 400 MB)\n", p, kb / 1024 }'
+  else
+    echo "$p peak memory, 24 MP HEIC photos: not measured (heif-enc, package libheif-examples, is not installed)"
+  fi
 done
