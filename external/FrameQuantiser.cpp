@@ -149,57 +149,66 @@ double FrameQuantiser::bandRowCost(int row, std::span<const double> residual) co
     return refineCost(sweepScale_) / limits_.macroblockRows;
 }
 
-// The rows after the last band that the forced bits pay for, at the sweep's scale. A sweep
-// that has refined every row (or leaves too little for a frame of its own) has refined the
-// picture to its scale; the next starts at the top, at the finest scale that the forced bits
-// over the rest of the group pay for, at least a step finer (the first after an I-frame may
-// keep its scale: a P-frame's flat matrix is finer than the I-frame's weighted one). The
-// first band of a sweep also refines the rows of the frame before again: the decoded picture
-// that the frame is made of does not show them yet, so they are given as the photo.
+// A sweep that has refined every row (or leaves too little for a frame of its own) has
+// refined the picture to its scale; what it cost corrects the model of the next sweep's.
+void FrameQuantiser::endSweepIfDone(double aim, std::span<const double> residual)
+{
+    if (!sweepOpen_)
+        return;
+    double left = 0;
+    for (int row = 0; row < limits_.macroblockRows; ++row)
+        if (!rowDone_[size_t(row)])
+            left += bandRowCost(row, residual);
+    if (left >= 0.5 * aim)
+        return;
+    if (sweepPredicted_ > 0 && sweepBits_ > 0)
+        refineFactor_
+            = std::clamp(refineFactor_ * std::sqrt(sweepBits_ / sweepPredicted_), 0.1, 3.0);
+    refinedScale_ = sweepScale_;
+    intraOnly_ = false;
+    sweepOpen_ = false;
+}
+
+// A new sweep starts at the top, at the finest scale that the forced bits over the rest of
+// the group pay for (refining a row once costs less than step by step), at least a step
+// finer than the last; the first after an I-frame may keep its scale: a P-frame's flat
+// matrix is finer than the I-frame's weighted one.
+void FrameQuantiser::openSweep(double forced)
+{
+    sweepKind_ = intraOnly_ ? 0 : 1;
+    const int finerCode = std::max(codeOfScale(limits_.floor), codeOfScale(refinedScale_) - 1);
+    sweepScale_ = intraOnly_ ? refinedScale_ : std::min(refinedScale_, scaleOfCode(finerCode));
+    const double budget = forced * std::max(1, limits_.gopLength - framesInGroup_);
+    for (int code = codeOfScale(sweepScale_) - 1; code >= codeOfScale(limits_.floor); --code) {
+        if (refineCost(scaleOfCode(code)) > budget)
+            break;
+        sweepScale_ = scaleOfCode(code);
+    }
+    sweepPredicted_ = refineCost(sweepScale_);
+    sweepBits_ = 0;
+    std::fill(rowDone_.begin(), rowDone_.end(), 0);
+    sweepOpen_ = true;
+}
+
+// The rows after the last band that the forced bits pay for, at the sweep's scale. The first
+// band of a sweep also refines the rows of the frame before again: the decoded picture that
+// the frame is made of does not show them yet, so they are given as the photo.
 FrameQuantiser::Choice FrameQuantiser::chooseBand(double forced, std::span<const double> residual)
 {
     const int rows = limits_.macroblockRows;
     const double aim = kBandAim * forced;
     rowDone_.resize(size_t(rows));
-    if (sweepOpen_) {
-        double left = 0;
-        for (int row = 0; row < rows; ++row)
-            if (!rowDone_[size_t(row)])
-                left += bandRowCost(row, residual);
-        if (left < 0.5 * aim) {
-            // What the sweep cost corrects the model of the next sweep's.
-            if (sweepPredicted_ > 0 && sweepBits_ > 0)
-                refineFactor_
-                    = std::clamp(refineFactor_ * std::sqrt(sweepBits_ / sweepPredicted_), 0.1, 3.0);
-            refinedScale_ = sweepScale_;
-            intraOnly_ = false;
-            sweepOpen_ = false;
-        }
-    }
+    endSweepIfDone(aim, residual);
     double cost = 0, bandResidual = 0;
     int carried = 0;
     if (!sweepOpen_) {
-        sweepKind_ = intraOnly_ ? 0 : 1;
-        const int finerCode = std::max(codeOfScale(limits_.floor), codeOfScale(refinedScale_) - 1);
-        sweepScale_ = intraOnly_ ? refinedScale_ : std::min(refinedScale_, scaleOfCode(finerCode));
-        // Straight to the finest scale that the bits the minimum rate forces over the rest of
-        // the group pay for: refining a row once costs less than step by step.
-        const double budget = forced * std::max(1, limits_.gopLength - framesInGroup_);
-        for (int code = codeOfScale(sweepScale_) - 1; code >= codeOfScale(limits_.floor); --code) {
-            if (refineCost(scaleOfCode(code)) > budget)
-                break;
-            sweepScale_ = scaleOfCode(code);
-        }
-        sweepPredicted_ = refineCost(sweepScale_);
-        sweepBits_ = 0;
-        std::fill(rowDone_.begin(), rowDone_.end(), 0);
+        openSweep(forced);
         for (int row = lastBand_.bandFirst; row < lastBand_.bandFirst + lastBand_.bandRows; ++row) {
             rowDone_[size_t(row)] = 1;
             cost += bandRowCost(row, residual);
             bandResidual += residual[size_t(row)];
             ++carried;
         }
-        sweepOpen_ = true;
     }
     int first = int(std::find(rowDone_.begin(), rowDone_.end(), 0) - rowDone_.begin());
     int count = 0;

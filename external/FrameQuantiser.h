@@ -91,6 +91,8 @@ private:
     Choice chooseIntra(bool heldGroup, double fill);
     Choice chooseHeld(double fill, std::span<const double> residual);
     Choice chooseBand(double forced, std::span<const double> residual);
+    void endSweepIfDone(double aim, std::span<const double> residual);
+    void openSweep(double forced);
     double bandRowCost(int row, std::span<const double> residual) const;
     Choice chooseChanging(double fill);
 
