@@ -76,12 +76,16 @@ void configure(AVCodecContext* c, const VideoPlan& plan, bool bitExact)
 constexpr int kMacroblock = 16;
 constexpr int kUnrefined = 29; // coarser than any quantiser code
 
+int macroblockRows(int height)
+{
+    return (height + kMacroblock - 1) / kMacroblock;
+}
+
 // How far each row of macroblocks of the decoded picture is from the image: the sum of
 // absolute luma differences.
 void rowResidual(const AVFrame& image, const AVFrame& decoded, std::vector<double>& residual)
 {
-    const int rows = (image.height + kMacroblock - 1) / kMacroblock;
-    residual.assign(size_t(rows), 0.0);
+    residual.assign(size_t(macroblockRows(image.height)), 0.0);
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* a = image.data[0] + ptrdiff_t(y) * image.linesize[0];
         const uint8_t* b = decoded.data[0] + ptrdiff_t(y) * decoded.linesize[0];
@@ -112,23 +116,21 @@ VideoStream::VideoStream(OutputFile& output, const VideoPlan& plan, bool bitExac
         configure(encoder_.get(), plan, bitExact);
     if (output.needsGlobalHeaders())
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (plan.codec == AV_CODEC_ID_MPEG2VIDEO)
-        quantiser_.emplace(
-            QuantiserLimits{.framesPerSecond = av_q2d(plan.frameRate),
-                            .targetRate = plan.bitRate,
-                            .minimumRate = plan.minRate,
-                            .maximumRate = plan.maxRate,
-                            .bufferBits = plan.vbvBits,
-                            .gopLength = plan.gopLength,
-                            .floor = plan.quantiserFloor,
-                            .intraBufferUse = encoder_->rc_max_available_vbv_use,
-                            .heldIntraScale = plan.heldIntraScale,
-                            .macroblockRows = (plan.height + kMacroblock - 1) / kMacroblock});
     if (plan.codec == AV_CODEC_ID_MPEG2VIDEO) {
+        const int rows = macroblockRows(plan.height);
+        quantiser_.emplace(QuantiserLimits{.framesPerSecond = av_q2d(plan.frameRate),
+                                           .targetRate = plan.bitRate,
+                                           .minimumRate = plan.minRate,
+                                           .maximumRate = plan.maxRate,
+                                           .bufferBits = plan.vbvBits,
+                                           .gopLength = plan.gopLength,
+                                           .floor = plan.quantiserFloor,
+                                           .intraBufferUse = encoder_->rc_max_available_vbv_use,
+                                           .heldIntraScale = plan.heldIntraScale,
+                                           .macroblockRows = rows});
         reconstruction_.emplace(bitExact);
-        const size_t rows = size_t(plan.height + kMacroblock - 1) / kMacroblock;
-        rowCode_.assign(rows, kUnrefined);
-        rowChanged_.assign(rows, 0);
+        rowCode_.assign(size_t(rows), kUnrefined);
+        rowChanged_.assign(size_t(rows), 0);
     }
     av::check(avcodec_open2(encoder_.get(), codec, nullptr),
               std::string("opening ") + codec->name + " encoder");
@@ -200,7 +202,7 @@ bool VideoStream::refineBand(const AVFrame& image, const AVFrame& decoded,
 {
     if (decoded.width != image.width || decoded.height != image.height
         || decoded.format != image.format || image.format != AV_PIX_FMT_YUV420P
-        || size_t(image.height + kMacroblock - 1) / kMacroblock != rowCode_.size())
+        || size_t(macroblockRows(image.height)) != rowCode_.size())
         return false;
     av::FramePtr frame = av::allocFrame();
     frame->format = image.format;
