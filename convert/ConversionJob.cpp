@@ -4,6 +4,13 @@
 #include "VideoFrameSource.h"
 
 namespace convert {
+namespace {
+
+// Photos read beyond the one coming in: two cover a photo that takes twice a photo's share
+// of the run to decode.
+constexpr size_t kPhotosReadAhead = 2;
+
+} // namespace
 
 ConversionJob::ConversionJob(const ConversionInput& input, const ConversionPlan& plan,
                              const ConversionOptions& options, ConversionObserver* observer)
@@ -18,6 +25,7 @@ ConversionJob::ConversionJob(const ConversionInput& input, const ConversionPlan&
     , FrameHeight(plan.FrameHeight)
     , TotalFrames(plan.TotalFrames)
 {
+    Photos = std::make_unique<PhotoReadAhead>(Input, FrameWidth, FrameHeight, kPhotosReadAhead);
     ChooseEffect(*this);
     // The first photo is read before the encoder exists; the run starts from black.
     PrepareIncomingFrame(*this, 0);

@@ -4,6 +4,7 @@
 #include "ConversionObserver.h"
 #include "ConversionPlan.h"
 #include "PhotoFrame.h"
+#include "PhotoReadAhead.h"
 
 #include "effects/FrameBitmap.h"
 #include "effects/Geometry.h"
@@ -11,7 +12,7 @@
 #include "imaging/Bitmap.h"
 
 #include <cstdint>
-#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,6 @@ struct ConversionJob {
     int32_t TotalFrames = 0;
     effects::Rect FrameRect;
     effects::Rect FittedRect;
-    imaging::Bitmap RotationBuffer;
     PhotoFrame Incoming; // IncomingFrame (Incoming.Frame) and FittedPhoto (Incoming.Fitted)
     effects::FrameBitmap DisplayFrame;
     bool HoldSettled = false; // DisplayFrame already holds the current effect at progress 100
@@ -53,11 +53,10 @@ struct ConversionJob {
     uint64_t DisplayDrawing = 0;
     uint64_t ConvertedDrawing = 0;
     const MclImage* ConvertedImage = nullptr;
-    // The next photo, prepared while this one is shown; a photo still being read when the
-    // job ends is waited for (the future's destructor blocks).
-    std::future<PhotoFrame> Prefetch;
+    // The next photos, prepared while this one is shown; a photo still being read when the
+    // job ends is waited for.
+    std::unique_ptr<PhotoReadAhead> Photos;
     std::vector<std::string> PhotoWarnings; // photos shown with a grey part, each once
-    size_t PrefetchIndex = 0;
 };
 
 } // namespace convert

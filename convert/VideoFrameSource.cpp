@@ -48,26 +48,7 @@ void ChooseEffect(ConversionJob& job)
 
 void PrepareIncomingFrame(ConversionJob& job, size_t i)
 {
-    if (job.Prefetch.valid() && job.PrefetchIndex == i) {
-        job.Incoming = job.Prefetch.get(); // the loader's error, if any, comes out here
-    } else {
-        job.Prefetch = {};
-        PreparePhotoFrame(job.Input.PhotoPaths[i], job.Input.RotationTexts[i], job.Input.Fit,
-                          job.FrameWidth, job.FrameHeight, job.RotationBuffer, job.Incoming);
-    }
-    // The next photo is read, turned and fitted on another thread while this one is shown.
-    if (i + 1 < job.Input.PhotoPaths.size()) {
-        job.PrefetchIndex = i + 1;
-        job.Prefetch = std::async(std::launch::async,
-                                  [path = job.Input.PhotoPaths[i + 1],
-                                   rotation = job.Input.RotationTexts[i + 1], fit = job.Input.Fit,
-                                   w = job.FrameWidth, h = job.FrameHeight] {
-                                      imaging::Bitmap work;
-                                      PhotoFrame frame;
-                                      PreparePhotoFrame(path, rotation, fit, w, h, work, frame);
-                                      return frame;
-                                  });
-    }
+    job.Incoming = job.Photos->take(i); // the loader's error, if any, comes out here
     if (!job.Incoming.Warning.empty())
         job.PhotoWarnings.push_back(job.Incoming.Warning);
     job.FrameRect = {0, 0, job.FrameWidth, job.FrameHeight};

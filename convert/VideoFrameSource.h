@@ -10,8 +10,8 @@ namespace convert {
 // next transition, 1..150 (or the run's fixed effect).
 void ChooseEffect(ConversionJob& job);
 
-// Loads photo i, turns it by its rotation text, fits it to the frame and draws it centred
-// on black into IncomingFrame.
+// Takes photo i from the job's read-ahead (loaded, turned by its rotation text, fitted to the
+// frame and drawn centred on black) into IncomingFrame.
 void PrepareIncomingFrame(ConversionJob& job, size_t i);
 
 // One stage of the current transition: the effect drawn into DisplayFrame towards
