@@ -29,7 +29,8 @@ PhotoReadAhead::~PhotoReadAhead()
 PhotoFrame PhotoReadAhead::take(size_t i)
 {
     if (i != taken_ || i >= paths_.size())
-        throw std::logic_error("PhotoReadAhead: photo " + std::to_string(i) + " taken out of order");
+        throw std::logic_error("PhotoReadAhead: photo " + std::to_string(i)
+                               + " taken out of order");
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !read_.empty(); });
     Read read = std::move(read_.front());

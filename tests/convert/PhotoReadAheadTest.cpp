@@ -93,8 +93,8 @@ TEST_F(PhotoReadAheadTest, NoPhotoIsReadBeforeTheDepthAllows)
 
 TEST_F(PhotoReadAheadTest, TakingOutOfOrderOrStoppingEarlyIsSafe)
 {
-    const std::vector<std::string> paths = {photo("a.png", 10), photo("b.png", 20),
-                                            photo("c.png", 30)};
+    const std::vector<std::string> paths
+        = {photo("a.png", 10), photo("b.png", 20), photo("c.png", 30)};
     {
         PhotoReadAhead photos(input(paths), kFrameWidth, kFrameHeight, 2);
         EXPECT_THROW(photos.take(1), std::logic_error);
