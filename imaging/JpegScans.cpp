@@ -1,5 +1,6 @@
 #include "JpegScans.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace imaging {
@@ -20,47 +21,88 @@ size_t nextFF(const uint8_t* p, size_t size, size_t at)
     return found ? size_t(static_cast<const uint8_t*>(found) - p) : size;
 }
 
-// The offset of the next marker after a scan's entropy-coded data: an 0xff followed by
-// neither a stuffed zero nor a restart marker.
-size_t skipEntropyCoded(const uint8_t* p, size_t size, size_t at)
-{
-    while (at + 1 < size) {
-        at = nextFF(p, size, at);
-        if (at + 1 >= size)
-            break;
-        if (p[at + 1] != 0 && !(p[at + 1] >= 0xd0 && p[at + 1] <= 0xd7) && p[at + 1] != 0xff)
-            return at;
-        ++at;
-    }
-    return size;
-}
-
 } // namespace
 
 int64_t CountJpegScans(const uint8_t* p, size_t size)
 {
-    int64_t scans = 0;
-    size_t at = 2;
-    while (at + 4 <= size) {
-        if (p[at] != 0xff || p[at + 1] == 0xff) { // stray bytes and fill bytes
-            ++at;
-            continue;
-        }
-        const uint8_t marker = p[at + 1];
-        if (marker == 0xd9)
-            break;
-        if (isStandalone(marker)) {
-            at += 2;
-            continue;
-        }
-        const size_t length = (size_t(p[at + 2]) << 8) | p[at + 3];
-        at += 2 + length;
-        if (marker == 0xda) {
-            ++scans;
-            at = skipEntropyCoded(p, size, at);
+    JpegScanCounter counter;
+    counter.feed(p, size);
+    return counter.scans();
+}
+
+void JpegScanCounter::feed(const uint8_t* p, size_t size)
+{
+    size_t at = 0;
+    while (at < size && state_ != State::Ended) {
+        if (state_ == State::Start || state_ == State::Segment) {
+            const size_t skipped = std::min(left_, size - at);
+            at += skipped;
+            left_ -= skipped;
+            if (left_ == 0)
+                state_
+                    = state_ == State::Segment && marker_ == 0xda ? State::Coded : State::Between;
+        } else if (state_ == State::Coded || state_ == State::Between) {
+            at = nextFF(p, size, at);
+            if (at < size) {
+                state_ = state_ == State::Coded ? State::CodedFF : State::Marker;
+                ++at;
+            }
+        } else {
+            step(p[at++]);
         }
     }
-    return scans;
+}
+
+// One byte after an 0xff, or of a segment's length.
+void JpegScanCounter::step(uint8_t byte)
+{
+    if (state_ == State::Length) {
+        length_[2 - left_] = byte;
+        if (--left_ == 0)
+            segmentLength();
+        return;
+    }
+    if (state_ == State::CodedFF) {
+        // A stuffed zero or a restart marker is part of the coded data; another 0xff is a fill
+        // byte before the marker that ends it.
+        if (byte == 0 || (byte >= 0xd0 && byte <= 0xd7))
+            state_ = State::Coded;
+        else if (byte != 0xff)
+            marker(byte);
+        return;
+    }
+    if (byte != 0xff) // State::Marker; a second 0xff is a fill byte
+        marker(byte);
+}
+
+void JpegScanCounter::marker(uint8_t byte)
+{
+    if (byte == 0xd9) {
+        state_ = State::Ended;
+        return;
+    }
+    if (isStandalone(byte)) {
+        state_ = State::Between;
+        return;
+    }
+    marker_ = byte;
+    state_ = State::Length;
+    left_ = 2;
+}
+
+// The segment's length counts its two length bytes. A length under 2 points back into them;
+// read again they would be zeros and a one, neither of them a marker, so what follows the
+// segment starts after them all the same.
+void JpegScanCounter::segmentLength()
+{
+    const size_t length = (size_t(length_[0]) << 8) | length_[1];
+    if (marker_ == 0xda)
+        ++scans_;
+    left_ = length > 2 ? length - 2 : 0;
+    if (left_ > 0)
+        state_ = State::Segment;
+    else
+        state_ = marker_ == 0xda ? State::Coded : State::Between;
 }
 
 bool JpegEndsEarly(const uint8_t* bytes, size_t size)

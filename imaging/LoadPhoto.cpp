@@ -18,11 +18,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 namespace imaging {
 namespace {
+
+// The pieces a photo file is checked in: small enough to stay in the processor's cache.
+constexpr size_t kCheckPieceBytes = 256 * 1024;
 
 // Side of a reduced decode: FFmpeg rounds up.
 int64_t reducedSide(int64_t side, int level)
@@ -50,9 +54,9 @@ int jpegLevel(const PictureSize& size, FitTarget target, int64_t fileBytes)
     return level;
 }
 
-void checkJpegScans(const AVPacket& file, const PictureSize& size, const std::string& path)
+// The scan count of a JPEG checked against the limits of the work its decode may take.
+void checkJpegScans(int64_t scans, const PictureSize& size, const std::string& path)
 {
-    const int64_t scans = CountJpegScans(file.data, size_t(file.size));
     const std::string refused = "cannot decode JPEG: damaged (" + std::to_string(scans);
     constexpr auto damaged = base::FileError::Kind::Damaged;
     if (scans > kMaxJpegScans)
@@ -62,6 +66,17 @@ void checkJpegScans(const AVPacket& file, const PictureSize& size, const std::st
         throw base::FileError(damaged, path,
                               refused + " scans of " + std::to_string(size.width) + " x "
                                   + std::to_string(size.height) + " pixels, too many to decode)");
+}
+
+// Checks a picture's size from its header against the limits and gives the reduced-decode
+// level its decode is to take.
+int checkHeader(PhotoType type, const PictureSize& found, int64_t fileBytes, FitTarget target,
+                const std::string& path)
+{
+    CheckPictureSize(found.width, found.height, path);
+    const int level = type == PhotoType::Jpeg ? jpegLevel(found, target, fileBytes) : 0;
+    CheckDecodeMemory(decodeBytes(found, level, fileBytes), found.width, found.height, path);
+    return level;
 }
 
 // A photo file read whole, its header checked against the limits, and the reduced-decode
@@ -79,12 +94,34 @@ CheckedFile readAndCheck(PhotoType type, const std::string& path, FitTarget targ
     c.size = ReadPictureSize(type, file.data, size_t(file.size), path);
     if (type == PhotoType::Gif)
         c.size = CropGifToFirstImage(file.data, size_t(file.size), c.size);
-    CheckPictureSize(c.size.width, c.size.height, path);
-    c.level = type == PhotoType::Jpeg ? jpegLevel(c.size, target, file.size) : 0;
-    CheckDecodeMemory(decodeBytes(c.size, c.level, file.size), c.size.width, c.size.height, path);
+    c.level = checkHeader(type, c.size, file.size, target, path);
     if (type == PhotoType::Jpeg)
-        checkJpegScans(file, c.size, path);
+        checkJpegScans(CountJpegScans(file.data, size_t(file.size)), c.size, path);
     return c;
+}
+
+// The checks of readAndCheck made on the file read a piece at a time: the header from the
+// first piece (or from the whole file, where it lies beyond), a JPEG's scans from them all.
+void checkInPieces(PhotoType type, const std::string& path)
+{
+    PhotoFilePieces file(path, kCheckPieceBytes);
+    const std::span<const uint8_t> first = file.next();
+    PictureSize size;
+    try {
+        size = ReadPictureSize(type, first.data(), first.size(), path);
+    } catch (const base::FileError&) {
+        if (int64_t(first.size()) >= file.fileBytes())
+            throw;
+        readAndCheck(type, path, {});
+        return;
+    }
+    checkHeader(type, size, file.fileBytes(), {}, path);
+    if (type != PhotoType::Jpeg)
+        return;
+    JpegScanCounter scans;
+    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next())
+        scans.feed(piece.data(), piece.size());
+    checkJpegScans(scans.scans(), size, path);
 }
 
 PhotoType photoTypeOf(const std::string& path)
@@ -201,8 +238,10 @@ void CheckPhotoFile(const std::string& path)
         CheckTiffHeader(path);
     else if (IsLibraryPhoto(type))
         CheckLibraryPhoto(type, path);
+    else if (type == PhotoType::Gif)
+        readAndCheck(type, path, {}); // the first image's size needs the whole file
     else
-        readAndCheck(type, path, {});
+        checkInPieces(type, path);
 }
 
 Photo ReadPhoto(const std::string& path, FitTarget target)

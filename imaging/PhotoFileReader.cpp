@@ -5,6 +5,7 @@
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -12,32 +13,62 @@
 #include <unistd.h>
 
 namespace imaging {
+namespace {
 
-av::PacketPtr ReadPhotoFile(const std::string& path)
+// The file's size, refused above kMaxPhotoFileBytes.
+int64_t photoFileSize(const av::FileDescriptor& file, const std::string& path)
 {
-    const av::FileDescriptor file = av::OpenRegularFile(path);
     const int64_t size = av::RegularFileSize(file.get(), path);
     if (size > kMaxPhotoFileBytes)
         throw base::FileError(base::FileError::Kind::TooLarge, path,
                               "file is too large (" + std::to_string(size) + " bytes)");
-    av::PacketPtr packet = av::allocPacket();
-    if (!packet)
-        throw std::bad_alloc();
-    av::check(av_new_packet(packet.get(), int(size)), path);
-    int64_t done = 0;
+    return size;
+}
+
+// Reads up to size bytes; fewer at the end of the file.
+size_t readUpTo(const av::FileDescriptor& file, uint8_t* to, size_t size, const std::string& path)
+{
+    size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(file.get(), packet->data + done, size_t(size - done));
+        const ssize_t got = ::read(file.get(), to + done, size - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw base::FileError(base::FileError::Kind::Unreadable, path,
                                   std::string("cannot read file: ") + std::strerror(errno));
         if (got == 0)
-            break; // the file shrank while it was read: decode what there is
-        done += got;
+            break; // the file shrank while it was read: what there is counts
+        done += size_t(got);
     }
+    return done;
+}
+
+} // namespace
+
+av::PacketPtr ReadPhotoFile(const std::string& path)
+{
+    const av::FileDescriptor file = av::OpenRegularFile(path);
+    const int64_t size = photoFileSize(file, path);
+    av::PacketPtr packet = av::allocPacket();
+    if (!packet)
+        throw std::bad_alloc();
+    av::check(av_new_packet(packet.get(), int(size)), path);
+    const size_t done = readUpTo(file, packet->data, size_t(size), path);
     av_shrink_packet(packet.get(), int(done));
     return packet;
+}
+
+PhotoFilePieces::PhotoFilePieces(const std::string& path, size_t pieceBytes)
+    : path_(path)
+    , file_(av::OpenRegularFile(path))
+    , size_(photoFileSize(file_, path))
+    , buffer_(std::min(pieceBytes, size_t(size_)))
+{
+}
+
+std::span<const uint8_t> PhotoFilePieces::next()
+{
+    return {buffer_.data(), readUpTo(file_, buffer_.data(), buffer_.size(), path_)};
 }
 
 } // namespace imaging

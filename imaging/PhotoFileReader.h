@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ffmpeg/AvPtr.h"
+#include "ffmpeg/RegularFile.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace imaging {
 
@@ -10,5 +14,24 @@ namespace imaging {
 // opened by the program's one opening rule (av::OpenRegularFile: regular files only). Files
 // larger than kMaxPhotoFileBytes are refused.
 av::PacketPtr ReadPhotoFile(const std::string& path);
+
+// A photo file read a piece at a time into one buffer, opened and refused as ReadPhotoFile
+// does. A check that looks at every byte of a big file once reads it so, without holding it
+// whole: a piece stays in the processor's cache while it is looked at.
+class PhotoFilePieces {
+public:
+    PhotoFilePieces(const std::string& path, size_t pieceBytes);
+
+    // The file's size when it was opened.
+    int64_t fileBytes() const { return size_; }
+    // The next piece of the file; empty at its end.
+    std::span<const uint8_t> next();
+
+private:
+    std::string path_;
+    av::FileDescriptor file_;
+    int64_t size_ = 0;
+    std::vector<uint8_t> buffer_;
+};
 
 } // namespace imaging

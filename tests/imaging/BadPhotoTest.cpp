@@ -235,6 +235,55 @@ TEST(BadPhoto, EndsInAMessageNamingTheFileAndTheReason)
     }
 }
 
+// A JPEG's bytes with application segments of about `bytes` in all put after its start: its
+// header then lies beyond the first piece the check reads.
+std::vector<uint8_t> withBigHeader(const std::vector<uint8_t>& jpeg, size_t bytes)
+{
+    std::vector<uint8_t> v(jpeg.begin(), jpeg.begin() + 2);
+    for (size_t done = 0; done < bytes; done += 60000)
+        v = concat(v, jpegSegment(0xe2, std::vector<uint8_t>(60000, 0xff)));
+    return concat(v, std::vector<uint8_t>(jpeg.begin() + 2, jpeg.end()));
+}
+
+// The check before a conversion refuses what the load refuses before decoding, with the same
+// message: also where the file is checked in pieces (scans counted across them, a header
+// beyond the first). Faults that only decoding finds (cut picture data) are the load's.
+TEST(BadPhoto, TheCheckRefusesWhatTheLoadRefuses)
+{
+    TempDir dir;
+    std::vector<BadCase> cases = badCases();
+    cases.push_back({"far-scans.jpg", withBigHeader(manyScansJpeg(4096, 20000), 400000),
+                     "damaged (20001 scans, more than 1000)"});
+    cases.push_back({"far-huge.jpg", withBigHeader(jpegHeader(65535, 65535), 300000),
+                     "picture size 65535 x 65535 is too large"});
+    for (const BadCase& c : cases) {
+        const std::string name = c.name;
+        if (name.rfind("truncated", 0) == 0 || name == "header-only.png")
+            continue;
+        const std::string path = dir.file(c.name);
+        WriteBytes(path, c.bytes);
+        std::string checked, loaded;
+        try {
+            CheckPhotoFile(path);
+        } catch (const std::runtime_error& e) {
+            checked = e.what();
+        }
+        try {
+            ReadPhoto(path);
+        } catch (const std::runtime_error& e) {
+            loaded = e.what();
+        }
+        EXPECT_NE(checked.find(c.message), std::string::npos) << c.name << ": " << checked;
+        EXPECT_EQ(checked, loaded) << c.name;
+    }
+    // A good JPEG whose header lies beyond the first piece passes the check.
+    const std::string good = dir.file("good.jpg");
+    EncodeToFile(*FrameFromPicture(Smooth(64, 48), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG, good);
+    WriteBytes(good, withBigHeader(ReadBytes(good), 300000));
+    EXPECT_NO_THROW(CheckPhotoFile(good));
+    EXPECT_EQ(ReadPhoto(good).width(), 64);
+}
+
 TEST(BadPhoto, MissingFilesAndFolders)
 {
     TempDir dir;
