@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "base/MemoryArenas.h"
 #include "ffmpeg/QuietLog.h"
 
 namespace {
@@ -30,6 +31,7 @@ QStringList Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    base::ShareMemoryArenas();
     const app::CommandLine commandLine = app::ParseCommandLine(Arguments(argc, argv));
     if (commandLine.action != app::CommandLine::Action::Run) {
         const bool print = commandLine.action == app::CommandLine::Action::Print;

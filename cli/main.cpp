@@ -2,7 +2,10 @@
 
 #include "CommandLine.h"
 
+#include "base/MemoryArenas.h"
+
 int main(int argc, char** argv)
 {
+    base::ShareMemoryArenas();
     return cli::RunCommandLine(argc, argv);
 }

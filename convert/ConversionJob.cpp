@@ -7,8 +7,8 @@ namespace convert {
 namespace {
 
 // Photos read beyond the one coming in: two cover a photo that takes twice a photo's share
-// of the run to decode.
-constexpr size_t kPhotosReadAhead = 2;
+// of the run to decode. Two readers: a short run is mostly its photos' decoding.
+constexpr PhotoReadAhead::Settings kPhotoReading{.Depth = 2, .Readers = 2};
 
 } // namespace
 
@@ -25,7 +25,7 @@ ConversionJob::ConversionJob(const ConversionInput& input, const ConversionPlan&
     , FrameHeight(plan.FrameHeight)
     , TotalFrames(plan.TotalFrames)
 {
-    Photos = std::make_unique<PhotoReadAhead>(Input, FrameWidth, FrameHeight, kPhotosReadAhead);
+    Photos = std::make_unique<PhotoReadAhead>(Input, FrameWidth, FrameHeight, kPhotoReading);
     ChooseEffect(*this);
     // The first photo is read before the encoder exists; the run starts from black.
     PrepareIncomingFrame(*this, 0);

@@ -32,6 +32,13 @@ imaging::PhotoPlacement PlacePhoto(FitMode fit, int w, int h, int W, int H)
                                   : imaging::PlaceByDisplay(w, h, W, H);
 }
 
+int64_t PhotoFrameMemory(const std::string& path, const std::string& rotationText, FitMode fit,
+                         int frameWidth, int frameHeight)
+{
+    return imaging::PhotoDecodeMemory(path,
+                                      decodeTarget(fit, frameWidth, frameHeight, rotationText));
+}
+
 void PreparePhotoFrame(const std::string& path, const std::string& rotationText, FitMode fit,
                        int frameWidth, int frameHeight, imaging::Bitmap& work, PhotoFrame& out)
 {

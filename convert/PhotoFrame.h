@@ -7,6 +7,7 @@
 #include "imaging/Bitmap.h"
 #include "imaging/DisplayFit.h"
 
+#include <cstdint>
 #include <string>
 
 namespace convert {
@@ -29,6 +30,11 @@ FitMode FitForFormat(DiscFormat format, FitMode fit);
 
 // Where a w x h photo (already turned) lies in a frame of W x H for the fit mode.
 imaging::PhotoPlacement PlacePhoto(FitMode fit, int w, int h, int W, int H);
+
+// The memory PreparePhotoFrame is expected to take for the photo at most (see
+// imaging::PhotoDecodeMemory).
+int64_t PhotoFrameMemory(const std::string& path, const std::string& rotationText, FitMode fit,
+                         int frameWidth, int frameHeight);
 
 // Fills `out` (reusing its bitmaps) for the photo at path; work is the bitmap the turn goes
 // through. The photo is resampled once, from its decoded pixels to the frame target's size.

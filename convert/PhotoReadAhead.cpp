@@ -5,15 +5,16 @@
 namespace convert {
 
 PhotoReadAhead::PhotoReadAhead(const ConversionInput& input, int frameWidth, int frameHeight,
-                               size_t depth)
-    : paths_(input.PhotoPaths)
-    , rotations_(input.RotationTexts)
-    , fit_(input.Fit)
+                               Settings settings)
+    : input_(input)
     , frameWidth_(frameWidth)
     , frameHeight_(frameHeight)
-    , depth_(depth < 1 ? 1 : depth)
+    , settings_(settings)
+    , read_(input.PhotoPaths.size())
 {
-    worker_ = std::thread(&PhotoReadAhead::work, this);
+    const size_t readers = std::max<size_t>(1, settings_.Readers);
+    for (size_t i = 0; i < readers; ++i)
+        readers_.emplace_back(&PhotoReadAhead::work, this);
 }
 
 PhotoReadAhead::~PhotoReadAhead()
@@ -23,18 +24,19 @@ PhotoReadAhead::~PhotoReadAhead()
         stopping_ = true;
     }
     changed_.notify_all();
-    worker_.join();
+    for (std::thread& reader : readers_)
+        reader.join();
 }
 
 PhotoFrame PhotoReadAhead::take(size_t i)
 {
-    if (i != taken_ || i >= paths_.size())
+    std::unique_lock lock(mutex_);
+    if (i != taken_ || i >= read_.size())
         throw std::logic_error("PhotoReadAhead: photo " + std::to_string(i)
                                + " taken out of order");
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !read_.empty(); });
-    Read read = std::move(read_.front());
-    read_.pop_front();
+    changed_.wait(lock, [&] { return read_[i].has_value(); });
+    Read read = std::move(*read_[i]);
+    read_[i].reset();
     ++taken_;
     lock.unlock();
     changed_.notify_all();
@@ -45,28 +47,64 @@ PhotoFrame PhotoReadAhead::take(size_t i)
 
 void PhotoReadAhead::work()
 {
-    imaging::Bitmap turnBuffer;
-    for (size_t next = 0; next < paths_.size(); ++next) {
-        {
-            std::unique_lock lock(mutex_);
-            // Photo `next` may be read once the photo depth_ places before it has been taken.
-            changed_.wait(lock, [&] { return stopping_ || next < taken_ + depth_; });
-            if (stopping_)
-                return;
-        }
-        Read read;
-        try {
-            PreparePhotoFrame(paths_[next], rotations_[next], fit_, frameWidth_, frameHeight_,
-                              turnBuffer, read.Frame);
-        } catch (...) {
-            read.Error = std::current_exception();
-        }
+    size_t photo = 0;
+    while (claim(photo)) {
+        const int64_t bytes
+            = PhotoFrameMemory(input_.PhotoPaths[photo], input_.RotationTexts[photo], input_.Fit,
+                               frameWidth_, frameHeight_);
+        if (!admit(bytes))
+            return;
+        Read done = read(photo);
         {
             const std::lock_guard lock(mutex_);
-            read_.push_back(std::move(read));
+            decodingBytes_ -= bytes;
+            --decoding_;
+            read_[photo] = std::move(done);
         }
         changed_.notify_all();
     }
+}
+
+// The next photo to read, once the photo `Depth` places before it has been taken; false
+// when there is none left or the reading stops.
+bool PhotoReadAhead::claim(size_t& photo)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+        return stopping_ || next_ >= read_.size() || next_ < taken_ + settings_.Depth;
+    });
+    if (stopping_ || next_ >= read_.size())
+        return false;
+    photo = next_++;
+    return true;
+}
+
+// Waits until a decode expected to take `bytes` may start beside those under way; false when
+// the reading stops.
+bool PhotoReadAhead::admit(int64_t bytes)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] {
+        return stopping_ || decoding_ == 0 || decodingBytes_ + bytes <= settings_.SharedDecodeBytes;
+    });
+    if (stopping_)
+        return false;
+    decodingBytes_ += bytes;
+    ++decoding_;
+    return true;
+}
+
+PhotoReadAhead::Read PhotoReadAhead::read(size_t photo) const
+{
+    Read read;
+    try {
+        imaging::Bitmap turnBuffer;
+        PreparePhotoFrame(input_.PhotoPaths[photo], input_.RotationTexts[photo], input_.Fit,
+                          frameWidth_, frameHeight_, turnBuffer, read.Frame);
+    } catch (...) {
+        read.Error = std::current_exception();
+    }
+    return read;
 }
 
 } // namespace convert

@@ -5,24 +5,34 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace convert {
 
-// The photos of a run read, turned and fitted in their order on a thread of their own, up to
+// The photos of a run read, turned and fitted on threads of their own, in their order, up to
 // `depth` photos beyond the last one taken. A photo that is slow to decode (a big PNG takes
 // about twice a JPEG's time) is then read while the photos before it are still shown, and the
-// encoder does not wait for it. The photos are read one at a time, so the memory a decode
-// takes is that of one photo, as without the reading ahead.
+// encoder does not wait for it; with two readers, a short run's photos are read on both
+// cores. Two photos are decoded at the same time only while the memory their decodes are
+// expected to take stays within a budget (big photos and formats whose header does not tell
+// are decoded alone), so reading ahead does not raise the run's peak memory beyond it.
 class PhotoReadAhead {
 public:
-    PhotoReadAhead(const ConversionInput& input, int frameWidth, int frameHeight, size_t depth);
-    // Waits for the photo being read; the ones after it are not read.
+    struct Settings {
+        size_t Depth = 2;
+        size_t Readers = 2;
+        int64_t SharedDecodeBytes = int64_t(160) << 20; // two decodes at once within this
+    };
+
+    PhotoReadAhead(const ConversionInput& input, int frameWidth, int frameHeight,
+                   Settings settings);
+    // Waits for the photos being read; the ones after them are not read.
     ~PhotoReadAhead();
     PhotoReadAhead(const PhotoReadAhead&) = delete;
     PhotoReadAhead& operator=(const PhotoReadAhead&) = delete;
@@ -38,20 +48,24 @@ private:
     };
 
     void work();
+    bool claim(size_t& photo);
+    bool admit(int64_t bytes);
+    Read read(size_t photo) const;
 
-    const std::vector<std::string> paths_;
-    const std::vector<std::string> rotations_;
-    const FitMode fit_;
+    const ConversionInput input_;
     const int frameWidth_;
     const int frameHeight_;
-    const size_t depth_;
+    const Settings settings_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Read> read_; // photos taken_, taken_ + 1... as far as they are read
+    std::vector<std::optional<Read>> read_; // by photo, until taken
+    size_t next_ = 0; // the next photo to read
     size_t taken_ = 0;
+    int64_t decodingBytes_ = 0; // expected memory of the decodes under way
+    size_t decoding_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> readers_;
 };
 
 } // namespace convert

@@ -244,6 +244,20 @@ void CheckPhotoFile(const std::string& path)
         checkInPieces(type, path);
 }
 
+int64_t PhotoDecodeMemory(const std::string& path, FitTarget target)
+{
+    try {
+        if (PhotoTypeOfPath(path) != PhotoType::Jpeg)
+            return kPhotoMemoryBudget;
+        PhotoFilePieces file(path, kCheckPieceBytes);
+        const std::span<const uint8_t> first = file.next();
+        const PictureSize size = ReadPictureSize(PhotoType::Jpeg, first.data(), first.size(), path);
+        return decodeBytes(size, jpegLevel(size, target, file.fileBytes()), file.fileBytes());
+    } catch (const std::exception&) {
+        return kPhotoMemoryBudget; // the load itself says what is wrong
+    }
+}
+
 Photo ReadPhoto(const std::string& path, FitTarget target)
 {
     const PhotoType type = photoTypeOf(path);

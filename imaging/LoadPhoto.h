@@ -2,6 +2,7 @@
 
 #include "Photo.h"
 
+#include <cstdint>
 #include <string>
 
 namespace imaging {
@@ -52,6 +53,11 @@ void CheckPhotoFile(const std::string& path);
 //
 // The same, as a value.
 Photo ReadPhoto(const std::string& path, FitTarget target = {});
+
+// The memory LoadPhoto is expected to take for the photo at most, to decide whether another
+// photo may be decoded at the same time: for a JPEG from its header (its reduced decode for
+// the target included); kPhotoMemoryBudget for other types and for files that cannot tell.
+int64_t PhotoDecodeMemory(const std::string& path, FitTarget target);
 
 // How many halvings a reduced JPEG decode of a w x h photo may take for the target (above 0,
 // the photo is shrunk while decoded):

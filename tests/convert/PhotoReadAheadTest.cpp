@@ -51,12 +51,14 @@ TEST_F(PhotoReadAheadTest, PhotosComeInTheirOrderAtEveryDepth)
     std::vector<std::string> paths;
     for (size_t i = 0; i < greys.size(); ++i)
         paths.push_back(photo("p" + std::to_string(i) + ".png", greys[i]));
-    for (size_t depth : {1, 2, 4, 9}) {
-        SCOPED_TRACE("depth " + std::to_string(depth));
-        PhotoReadAhead photos(input(paths), kFrameWidth, kFrameHeight, depth);
-        for (size_t i = 0; i < greys.size(); ++i)
-            EXPECT_EQ(middleGrey(photos.take(i)), greys[i]);
-    }
+    for (size_t readers : {1, 2, 3})
+        for (size_t depth : {1, 2, 4, 9}) {
+            SCOPED_TRACE(std::to_string(readers) + " readers, depth " + std::to_string(depth));
+            PhotoReadAhead photos(input(paths), kFrameWidth, kFrameHeight,
+                                  {.Depth = depth, .Readers = readers});
+            for (size_t i = 0; i < greys.size(); ++i)
+                EXPECT_EQ(middleGrey(photos.take(i)), greys[i]);
+        }
 }
 
 TEST_F(PhotoReadAheadTest, AnErrorComesOutWithItsOwnPhotoOnly)
@@ -67,7 +69,7 @@ TEST_F(PhotoReadAheadTest, AnErrorComesOutWithItsOwnPhotoOnly)
     std::fputs("not a picture", f);
     std::fclose(f);
     PhotoReadAhead photos(input({photo("a.png", 50), broken, photo("c.png", 150)}), kFrameWidth,
-                          kFrameHeight, 2);
+                          kFrameHeight, {});
     EXPECT_EQ(middleGrey(photos.take(0)), 50);
     try {
         photos.take(1);
@@ -81,10 +83,10 @@ TEST_F(PhotoReadAheadTest, AnErrorComesOutWithItsOwnPhotoOnly)
 TEST_F(PhotoReadAheadTest, NoPhotoIsReadBeforeTheDepthAllows)
 {
     // Depth 1: photo 2 is read only once photo 1 is taken, so a change to its file made
-    // before that is what comes out.
+    // before that is what comes out, however many readers there are.
     const std::string third = photo("c.png", 90);
     PhotoReadAhead photos(input({photo("a.png", 30), photo("b.png", 60), third}), kFrameWidth,
-                          kFrameHeight, 1);
+                          kFrameHeight, {.Depth = 1, .Readers = 2});
     EXPECT_EQ(middleGrey(photos.take(0)), 30);
     photo("c.png", 200);
     EXPECT_EQ(middleGrey(photos.take(1)), 60);
@@ -96,12 +98,12 @@ TEST_F(PhotoReadAheadTest, TakingOutOfOrderOrStoppingEarlyIsSafe)
     const std::vector<std::string> paths
         = {photo("a.png", 10), photo("b.png", 20), photo("c.png", 30)};
     {
-        PhotoReadAhead photos(input(paths), kFrameWidth, kFrameHeight, 2);
+        PhotoReadAhead photos(input(paths), kFrameWidth, kFrameHeight, {});
         EXPECT_THROW(photos.take(1), std::logic_error);
         EXPECT_EQ(middleGrey(photos.take(0)), 10);
         EXPECT_THROW(photos.take(0), std::logic_error);
     } // destroyed with photos read and not taken, and maybe one being read
-    PhotoReadAhead untouched(input(paths), kFrameWidth, kFrameHeight, 3);
+    PhotoReadAhead untouched(input(paths), kFrameWidth, kFrameHeight, {.Depth = 3});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PhotoFixtures.h"
 
 #include "imaging/LoadPhoto.h"
+#include "imaging/PhotoLimits.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -377,4 +378,30 @@ TEST(BadPhoto, FailuresLeaveNoFileOpen)
         for (const char* name : {"bad.tif", "bad.png", "huge.tif"})
             EXPECT_THROW(ReadPhoto(dir.file(name)), std::runtime_error);
     EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+// The memory a load is expected to take, as the photo readers weigh it before decoding two
+// photos at once: a JPEG's from its header and its reduced decode, the whole budget where the
+// header does not tell (another type, a missing or damaged file).
+TEST(BadPhoto, DecodeMemoryIsExpectedFromAJpegHeaderOnly)
+{
+    TempDir dir;
+    const std::string big = dir.file("big.jpg");
+    WriteBytes(big, jpegHeader(4000, 3000));
+    const int64_t full = PhotoDecodeMemory(big, {});
+    // 12 megapixels of one grey byte and 8 more a pixel converting; a quarter of them reduced.
+    EXPECT_GT(full, int64_t(4000) * 3000 * 9);
+    EXPECT_LT(full, kPhotoMemoryBudget);
+    EXPECT_LT(PhotoDecodeMemory(big, {720, 480}), full / 3);
+    // A progressive JPEG's decoder keeps every coefficient of the full-size picture.
+    const std::string progressive = dir.file("progressive.jpg");
+    WriteBytes(progressive, progressiveJpegHeader(4000, 3000));
+    EXPECT_GT(PhotoDecodeMemory(progressive, {720, 480}), int64_t(4000) * 3000 * 6);
+    const std::string png = dir.file("small.png");
+    WriteBytes(png, pngHeader(64, 64));
+    for (const std::string& path : {png, dir.file("missing.jpg"), dir.file("text.jpg")}) {
+        if (path.find("text") != std::string::npos)
+            WriteBytes(path, {'h', 'i'});
+        EXPECT_EQ(PhotoDecodeMemory(path, {720, 480}), kPhotoMemoryBudget) << path;
+    }
 }

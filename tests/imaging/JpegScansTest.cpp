@@ -70,8 +70,8 @@ Bytes markerStream(std::mt19937& random)
         case 0: // a segment, sometimes with a length under 2
         case 1: {
             const size_t length = random() % 4 == 0 ? random() % 3 : 2 + random() % 40;
-            p.insert(p.end(), {0xff, uint8_t(0xe0 + random() % 16), uint8_t(length >> 8),
-                               uint8_t(length)});
+            p.insert(p.end(),
+                     {0xff, uint8_t(0xe0 + random() % 16), uint8_t(length >> 8), uint8_t(length)});
             for (size_t k = 2; k < length; ++k)
                 p.push_back(byte());
             break;
@@ -112,12 +112,13 @@ Bytes markerStream(std::mt19937& random)
 
 TEST(JpegScans, APlainFileCountsEachScanUpToTheEndOfImage)
 {
-    const Bytes file = {0xff, 0xd8, 0xff, 0xc2, 0, 5, 1, 2, 3, // SOF2
-                        0xff, 0xda, 0, 4, 9, 9, 0x12, 0xff, 0x00, 0x34, 0xff, 0xd3, 0x56,
-                        0xff, 0xff, 0xda, 0, 2, 0x77, 0xff, 0x00, // a fill byte, a second scan
-                        0xff, 0xc4, 0, 3, 7, // a table between scans
-                        0xff, 0xda, 0, 2, 0xaa, 0xff, 0xd9, // third scan, then the end of image
-                        0xff, 0xda, 0, 2};
+    const Bytes file
+        = {0xff, 0xd8, 0xff, 0xc2, 0,    5,    1,    2,    3, // SOF2
+           0xff, 0xda, 0,    4,    9,    9,    0x12, 0xff, 0x00, 0x34, 0xff,
+           0xd3, 0x56, 0xff, 0xff, 0xda, 0,    2,    0x77, 0xff, 0x00, // a fill byte, a second scan
+           0xff, 0xc4, 0,    3,    7, // a table between scans
+           0xff, 0xda, 0,    2,    0xaa, 0xff, 0xd9, // third scan, then the end of image
+           0xff, 0xda, 0,    2};
     EXPECT_EQ(imaging::CountJpegScans(file.data(), file.size()), 3);
     EXPECT_EQ(walkCount(file), 3);
     for (size_t piece = 1; piece <= file.size(); ++piece) {
