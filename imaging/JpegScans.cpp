@@ -107,17 +107,31 @@ void JpegScanCounter::segmentLength()
 
 bool JpegEndsEarly(const uint8_t* bytes, size_t size)
 {
-    size_t lastScan = 0;
-    for (size_t at = nextFF(bytes, size, 0); at + 1 < size; at = nextFF(bytes, size, at + 1))
-        if (bytes[at + 1] == 0xda)
-            lastScan = at;
-    if (lastScan == 0)
-        return false; // no scan: the decoder refuses the file
-    for (size_t at = nextFF(bytes, size, lastScan + 2); at + 1 < size;
-         at = nextFF(bytes, size, at + 1))
-        if (bytes[at + 1] == 0xd9)
-            return false;
-    return true;
+    JpegEndCheck check;
+    check.feed(bytes, size);
+    return check.endsEarly();
+}
+
+// Looks at each 0xff and the byte after it: ff da starts a scan, ff d9 after one ends the image
+// (no scan: the decoder refuses the file, which is not this check's to say).
+void JpegEndCheck::feed(const uint8_t* p, size_t size)
+{
+    for (size_t at = 0; at < size;) {
+        if (afterFF_) {
+            if (p[at] == 0xda) {
+                scanSeen_ = true;
+                endAfterScan_ = false;
+            } else if (p[at] == 0xd9 && scanSeen_) {
+                endAfterScan_ = true;
+            }
+            afterFF_ = false;
+        }
+        at = nextFF(p, size, at);
+        if (at < size) {
+            afterFF_ = true;
+            ++at;
+        }
+    }
 }
 
 } // namespace imaging

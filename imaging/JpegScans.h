@@ -47,4 +47,16 @@ private:
 // ff d9 found there are the end of the image.
 bool JpegEndsEarly(const uint8_t* bytes, size_t size);
 
+// The same answer for a JPEG fed a piece at a time.
+class JpegEndCheck {
+public:
+    void feed(const uint8_t* bytes, size_t size);
+    bool endsEarly() const { return scanSeen_ && !endAfterScan_; }
+
+private:
+    bool afterFF_ = false; // the last byte fed was 0xff
+    bool scanSeen_ = false;
+    bool endAfterScan_ = false;
+};
+
 } // namespace imaging

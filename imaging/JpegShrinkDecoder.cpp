@@ -4,8 +4,11 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <exception>
+#include <span>
 
 extern "C" {
+#include <jerror.h>
 #include <jpeglib.h>
 }
 
@@ -35,6 +38,83 @@ bool decodableColours(J_COLOR_SPACE space)
     return space == JCS_YCbCr || space == JCS_RGB || space == JCS_GRAYSCALE;
 }
 
+// libjpeg's source of bytes for a file read a piece at a time. At the end of the file (or on
+// a read error, kept for the caller) it gives an end-of-image marker, as libjpeg's own
+// memory source does, so a file cut short decodes as far as it goes.
+struct PieceSource {
+    jpeg_source_mgr pub;
+    PhotoFilePieces* file;
+    std::exception_ptr error;
+};
+
+void startSource(j_decompress_ptr)
+{
+}
+
+boolean fillSource(j_decompress_ptr cinfo)
+{
+    static const JOCTET kEndOfImage[2] = {0xff, JPEG_EOI};
+    auto* source = reinterpret_cast<PieceSource*>(cinfo->src);
+    std::span<const uint8_t> piece;
+    if (!source->error) {
+        try {
+            piece = source->file->next();
+        } catch (...) {
+            source->error = std::current_exception();
+        }
+    }
+    if (piece.empty()) {
+        source->pub.next_input_byte = kEndOfImage;
+        source->pub.bytes_in_buffer = 2;
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+    } else {
+        source->pub.next_input_byte = piece.data();
+        source->pub.bytes_in_buffer = piece.size();
+    }
+    return TRUE;
+}
+
+void skipSource(j_decompress_ptr cinfo, long bytes)
+{
+    jpeg_source_mgr& source = *cinfo->src;
+    while (bytes > long(source.bytes_in_buffer)) {
+        bytes -= long(source.bytes_in_buffer);
+        fillSource(cinfo);
+    }
+    if (bytes > 0) {
+        source.next_input_byte += bytes;
+        source.bytes_in_buffer -= size_t(bytes);
+    }
+}
+
+void endSource(j_decompress_ptr)
+{
+}
+
+// Where the decode takes its bytes from: a file held in memory, or one read in pieces.
+struct Input {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    PieceSource* pieces = nullptr;
+};
+
+void setSource(jpeg_decompress_struct& cinfo, const Input& input)
+{
+    if (!input.pieces) {
+        jpeg_mem_src(&cinfo, input.data, static_cast<unsigned long>(input.size));
+        return;
+    }
+    jpeg_source_mgr& source = input.pieces->pub;
+    source.init_source = startSource;
+    source.fill_input_buffer = fillSource;
+    source.skip_input_data = skipSource;
+    source.resync_to_restart = jpeg_resync_to_restart;
+    source.term_source = endSource;
+    source.bytes_in_buffer = 0;
+    source.next_input_byte = nullptr;
+    cinfo.src = &source;
+}
+
 // What the decode fills; it lives outside the function that may be jumped out of.
 struct Output {
     effects::FrameBitmap picture;
@@ -44,13 +124,12 @@ struct Output {
 // The libjpeg calls; false when libjpeg gave up, the colours are not ones it is used for or
 // the picture is smaller than asked. Only trivially destructible locals live here, so that
 // the jump back skips no destructor.
-bool decode(jpeg_decompress_struct& cinfo, ErrorManager& err, const uint8_t* data, size_t size,
-            Output& out)
+bool decode(jpeg_decompress_struct& cinfo, ErrorManager& err, const Input& input, Output& out)
 {
     if (setjmp(err.jump))
         return false;
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    setSource(cinfo, input);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK
         || !decodableColours(cinfo.jpeg_color_space))
         return false;
@@ -72,10 +151,7 @@ bool decode(jpeg_decompress_struct& cinfo, ErrorManager& err, const uint8_t* dat
     return out.shrinker->done();
 }
 
-} // namespace
-
-std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t size, int width,
-                                                     int height)
+std::optional<effects::FrameBitmap> decodeShrunk(const Input& input, int width, int height)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
@@ -85,7 +161,7 @@ std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t
     Output out{effects::FrameBitmap(width, height), std::nullopt};
     bool ok = false;
     try {
-        ok = decode(cinfo, err, data, size, out);
+        ok = decode(cinfo, err, input, out);
     } catch (...) { // allocations of the shrinker
         jpeg_destroy_decompress(&cinfo);
         throw;
@@ -94,6 +170,25 @@ std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t
     if (!ok)
         return std::nullopt;
     return std::move(out.picture);
+}
+
+} // namespace
+
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t size, int width,
+                                                     int height)
+{
+    return decodeShrunk({data, size, nullptr}, width, height);
+}
+
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height)
+{
+    file.rewind();
+    PieceSource source{{}, &file, nullptr};
+    std::optional<effects::FrameBitmap> picture
+        = decodeShrunk({nullptr, 0, &source}, width, height);
+    if (source.error)
+        std::rethrow_exception(source.error);
+    return picture;
 }
 
 } // namespace imaging

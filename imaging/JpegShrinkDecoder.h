@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoFileReader.h"
+
 #include "effects/FrameBitmap.h"
 
 #include <cstddef>
@@ -19,5 +21,9 @@ namespace imaging {
 // A file cut short decodes as far as it goes; what it lacks is mid grey.
 std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t size, int width,
                                                      int height);
+
+// The same for the JPEG read a piece at a time from its first byte on: the file is never held
+// whole. A failure to read it throws base::FileError.
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height);
 
 } // namespace imaging

@@ -178,8 +178,46 @@ Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType
     return {DecodeWithFfmpeg(file, type, checked.level, path), lowres, lowres};
 }
 
+// A JPEG to be shrunk while decoded, read a piece at a time and never held whole: checked as
+// readAndCheck checks it (scans counted and the end looked for over the pieces), then decoded
+// by libjpeg in strips from a second pass over the file. Nothing when the photo takes the
+// whole-file path instead: its header lies beyond the first piece, no shrinking applies or
+// libjpeg does not take it.
+std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
+{
+    PhotoFilePieces file(path, kCheckPieceBytes);
+    const std::span<const uint8_t> first = file.next();
+    PictureSize size;
+    try {
+        size = ReadPictureSize(PhotoType::Jpeg, first.data(), first.size(), path);
+    } catch (const base::FileError&) {
+        return std::nullopt;
+    }
+    const int level = checkHeader(PhotoType::Jpeg, size, file.fileBytes(), target, path);
+    if (level == 0 && !worthShrinking(size, target))
+        return std::nullopt;
+    JpegScanCounter scans;
+    JpegEndCheck end;
+    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next()) {
+        scans.feed(piece.data(), piece.size());
+        end.feed(piece.data(), piece.size());
+    }
+    checkJpegScans(scans.scans(), size, path);
+    const FittedSize shrunk = shrunkSize(size, target);
+    std::optional<effects::FrameBitmap> pixels
+        = DecodeJpegShrunk(file, shrunk.width, shrunk.height);
+    if (!pixels)
+        return std::nullopt;
+    Photo photo(PhotoType::Jpeg, std::move(*pixels), int(size.width), int(size.height));
+    photo.setIncomplete(end.endsEarly());
+    return photo;
+}
+
 Photo readWithFfmpeg(PhotoType type, const std::string& path, FitTarget target)
 {
+    if (type == PhotoType::Jpeg && target.width > 0 && target.height > 0)
+        if (std::optional<Photo> photo = readJpegInPieces(path, target))
+            return std::move(*photo);
     const CheckedFile checked = readAndCheck(type, path, target);
     const AVPacket* file = checked.file.get();
     const PictureSize& size = checked.size;

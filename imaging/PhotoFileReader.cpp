@@ -66,6 +66,13 @@ PhotoFilePieces::PhotoFilePieces(const std::string& path, size_t pieceBytes)
 {
 }
 
+void PhotoFilePieces::rewind()
+{
+    if (::lseek(file_.get(), 0, SEEK_SET) != 0)
+        throw base::FileError(base::FileError::Kind::Unreadable, path_,
+                              std::string("cannot read file: ") + std::strerror(errno));
+}
+
 std::span<const uint8_t> PhotoFilePieces::next()
 {
     return {buffer_.data(), readUpTo(file_, buffer_.data(), buffer_.size(), path_)};

@@ -26,6 +26,8 @@ public:
     int64_t fileBytes() const { return size_; }
     // The next piece of the file; empty at its end.
     std::span<const uint8_t> next();
+    // Starts again from the file's first byte.
+    void rewind();
 
 private:
     std::string path_;

@@ -1,5 +1,5 @@
-// Counting a JPEG's scans: a file fed to the counter in pieces of any size gives the count
-// of the plain walk over the whole file, on well-formed and on damaged marker streams.
+// Counting a JPEG's scans and finding a JPEG cut short: a file fed in pieces of any size gives
+// the answers of the plain walk over the whole file, on well-formed and damaged marker streams.
 
 #include "imaging/JpegScans.h"
 
@@ -44,6 +44,32 @@ int64_t walkCount(const Bytes& p)
             at = size;
     }
     return scans;
+}
+
+// Whether the file ends early by the plain search: the last ff da, then an ff d9 after it.
+bool walkEndsEarly(const Bytes& p)
+{
+    size_t lastScan = 0;
+    for (size_t at = 0; at + 1 < p.size(); ++at)
+        if (p[at] == 0xff && p[at + 1] == 0xda)
+            lastScan = at;
+    if (lastScan == 0)
+        return false;
+    for (size_t at = lastScan + 2; at + 1 < p.size(); ++at)
+        if (p[at] == 0xff && p[at + 1] == 0xd9)
+            return false;
+    return true;
+}
+
+bool endsEarlyInPieces(const Bytes& p, std::mt19937& random, size_t largest)
+{
+    imaging::JpegEndCheck check;
+    for (size_t at = 0; at < p.size();) {
+        const size_t piece = std::min(p.size() - at, 1 + random() % largest);
+        check.feed(p.data() + at, piece);
+        at += piece;
+    }
+    return check.endsEarly();
 }
 
 int64_t countInPieces(const Bytes& p, std::mt19937& random, size_t largest)
@@ -143,6 +169,23 @@ TEST(JpegScans, PiecesOfAnySizeCountAsThePlainWalkOverTheWholeFile)
         ASSERT_EQ(countInPieces(p, random, 64), expected) << "stream " << i;
     }
     EXPECT_GT(withScans, 1000); // the streams do exercise the scans
+}
+
+TEST(JpegScans, AnEndCutOffIsFoundInPiecesOfAnySize)
+{
+    std::mt19937 random(11);
+    int early = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Bytes p = markerStream(random);
+        const bool expected = walkEndsEarly(p);
+        early += expected;
+        ASSERT_EQ(imaging::JpegEndsEarly(p.data(), p.size()), expected) << "stream " << i;
+        ASSERT_EQ(endsEarlyInPieces(p, random, 1), expected) << "stream " << i;
+        ASSERT_EQ(endsEarlyInPieces(p, random, 7), expected) << "stream " << i;
+        ASSERT_EQ(endsEarlyInPieces(p, random, 64), expected) << "stream " << i;
+    }
+    EXPECT_GT(early, 500);
+    EXPECT_LT(early, 3500);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PhotoFixtures.h"
 
 #include "imaging/HalftoneStretch.h"
+#include "imaging/JpegShrinkDecoder.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/RowShrinker.h"
 #include "imaging/ScaleToFit.h"
@@ -86,6 +87,31 @@ TEST(ShrinkWhileDecoding, BusyPhotoFitsAsFromAFullDecode)
         // was 1.3 off on average here, up to 9).
         EXPECT_LT(MeanDifference(fromReduced, fromFull), 0.8) << t.width;
         EXPECT_LE(MaxDifference(fromReduced, fromFull), 6) << t.width;
+    }
+}
+
+// A large JPEG is loaded from its file a piece at a time, never held whole: the picture is
+// to the bit the one decoded from the file held in memory, whole or cut short.
+TEST(ShrinkWhileDecoding, ReadInPiecesAsFromMemory)
+{
+    TempDir dir;
+    const std::string busy = dir.file("busy.jpg"), cut = dir.file("cut.jpg");
+    EncodeToFile(*FrameFromPicture(Noise(1603, 1201), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG,
+                 busy);
+    std::vector<uint8_t> bytes = ReadBytes(busy);
+    ASSERT_GT(bytes.size(), 3u * 256 * 1024); // several pieces
+    for (const std::string& path : {busy, cut}) {
+        if (path == cut) {
+            bytes.resize(bytes.size() * 2 / 3);
+            WriteBytes(cut, bytes);
+        }
+        const Photo photo = ReadPhoto(path, {352, 240});
+        ASSERT_TRUE(photo.reduced()) << path;
+        EXPECT_EQ(photo.incomplete(), path == cut);
+        const std::optional<FrameBitmap> fromMemory = DecodeJpegShrunk(
+            bytes.data(), bytes.size(), photo.pixels().width(), photo.pixels().height());
+        ASSERT_TRUE(fromMemory.has_value());
+        EXPECT_EQ(MaxDifference(photo.pixels(), *fromMemory), 0) << path;
     }
 }
 
