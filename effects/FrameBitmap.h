@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PixelMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,7 +34,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
 };
 
 // Builds a pixel value from its colour bytes; the unused byte is 0.

@@ -5,6 +5,7 @@
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 extern "C" {
@@ -45,9 +46,64 @@ void copyColours(const uint32_t* __restrict in, uint32_t* __restrict out, size_t
         out[i] = in[i] & 0x00ffffffu;
 }
 
+// Each row of a picture in such a format converts by itself: no chroma shared between rows,
+// so a strip of rows converted as a picture of its own gives the rows of the whole.
+bool rowsConvertAlone(const AVPixFmtDescriptor& desc)
+{
+    return desc.log2_chroma_h == 0
+        && ((desc.flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL)) || desc.nb_components <= 2);
+}
+
+// A converter from the frame's format to plain colour for pictures of width x height.
+av::SwsPtr converter(const AVPixFmtDescriptor& desc, AVPixelFormat format, bool fullRange,
+                     int width, int height, bool alpha, const std::string& path)
+{
+    // Plain flags keep swscale's fast unscaled converters: the exact ones for RGB, palette
+    // and grey input, and for YUV the one that takes each chroma sample for its whole block.
+    // Interpolating chroma here costs more than the rest of the load of a 24-megapixel
+    // photo, and the photo is scaled down with area averaging afterwards anyway.
+    av::SwsPtr sws(sws_getContext(width, height, format, width, height,
+                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr,
+                                  nullptr, nullptr));
+    if (!sws)
+        throw std::runtime_error(path + ": pixel format " + desc.name + " is not supported");
+    if (!(desc.flags & AV_PIX_FMT_FLAG_RGB) && desc.nb_components >= 3) {
+        // JPEG's colour conversion is BT.601, which is also swscale's default table.
+        const int* table = sws_getCoefficients(SWS_CS_ITU601);
+        sws_setColorspaceDetails(sws.get(), table, fullRange ? 1 : 0, table, 1, 0, 1 << 16,
+                                 1 << 16);
+    }
+    return sws;
+}
+
+// Converts `rows` rows of the frame from row y into the picture, through `strip` (an FFmpeg
+// frame of at least that many rows: swscale's vector converters write whole groups of pixels
+// and need rows padded the way FFmpeg pads them, never packed rows).
+void convertRows(SwsContext* sws, const AVFrame& frame, const AVPixFmtDescriptor& desc, int y,
+                 int rows, AVFrame& strip, bool alpha, effects::FrameBitmap& picture,
+                 const std::string& path)
+{
+    const uint8_t* planes[4] = {};
+    for (int p = 0; p < 4; ++p) {
+        const bool palette = p == 1 && (desc.flags & AV_PIX_FMT_FLAG_PAL);
+        planes[p] = frame.data[p] && !palette ? frame.data[p] + ptrdiff_t(y) * frame.linesize[p]
+                                              : frame.data[p];
+    }
+    if (sws_scale(sws, planes, frame.linesize, 0, rows, strip.data, strip.linesize) != rows)
+        throw std::runtime_error(path + ": cannot convert the picture's colours");
+    for (int r = 0; r < rows; ++r) {
+        const auto* in
+            = reinterpret_cast<const uint32_t*>(strip.data[0] + size_t(r) * strip.linesize[0]);
+        if (alpha)
+            CompositeOnWhite(in, picture.row(y + r), size_t(frame.width));
+        else
+            copyColours(in, picture.row(y + r), size_t(frame.width));
+    }
+}
+
 } // namespace
 
-effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path)
+effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path, int stripRows)
 {
     bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
     const AVPixelFormat format = withoutJpegRange(AVPixelFormat(frame.format), fullRange);
@@ -55,45 +111,26 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
     if (!desc || frame.width <= 0 || frame.height <= 0)
         throw std::runtime_error(path + ": the decoder gave no picture");
     const bool alpha = (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
+    const int strip = rowsConvertAlone(*desc) && stripRows > 0 ? std::min(stripRows, frame.height)
+                                                               : frame.height;
 
-    // Plain flags keep swscale's fast unscaled converters: the exact ones for RGB, palette
-    // and grey input, and for YUV the one that takes each chroma sample for its whole block.
-    // Interpolating chroma here costs more than the rest of the load of a 24-megapixel
-    // photo, and the photo is scaled down with area averaging afterwards anyway.
-    av::SwsPtr sws(sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
-                                  alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr,
-                                  nullptr, nullptr));
-    if (!sws)
-        throw std::runtime_error(path + ": pixel format " + desc->name + " is not supported");
-    if (!(desc->flags & AV_PIX_FMT_FLAG_RGB) && desc->nb_components >= 3) {
-        // JPEG's colour conversion is BT.601, which is also swscale's default table.
-        const int* table = sws_getCoefficients(SWS_CS_ITU601);
-        sws_setColorspaceDetails(sws.get(), table, fullRange ? 1 : 0, table, 1, 0, 1 << 16,
-                                 1 << 16);
-    }
-
-    // swscale's vector converters write whole groups of pixels and need rows padded the way
-    // FFmpeg pads them: they write into an FFmpeg frame, never straight into packed rows.
     av::FramePtr converted = av::allocFrame();
     if (!converted)
         throw std::bad_alloc();
     converted->width = frame.width;
-    converted->height = frame.height;
+    converted->height = strip;
     converted->format = alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0;
     av::check(av_frame_get_buffer(converted.get(), 0), path);
-    if (sws_scale(sws.get(), frame.data, frame.linesize, 0, frame.height, converted->data,
-                  converted->linesize)
-        != frame.height)
-        throw std::runtime_error(path + ": cannot convert the picture's colours");
 
     effects::FrameBitmap picture(frame.width, frame.height);
-    for (int y = 0; y < frame.height; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(converted->data[0]
-                                                           + size_t(y) * converted->linesize[0]);
-        if (alpha)
-            CompositeOnWhite(in, picture.row(y), size_t(frame.width));
-        else
-            copyColours(in, picture.row(y), size_t(frame.width));
+    const av::SwsPtr whole = converter(*desc, format, fullRange, frame.width, strip, alpha, path);
+    const int last = frame.height % strip;
+    const int wholeStrips = frame.height - last;
+    for (int y = 0; y < wholeStrips; y += strip)
+        convertRows(whole.get(), frame, *desc, y, strip, *converted, alpha, picture, path);
+    if (last > 0) {
+        const av::SwsPtr tail = converter(*desc, format, fullRange, frame.width, last, alpha, path);
+        convertRows(tail.get(), frame, *desc, wholeStrips, last, *converted, alpha, picture, path);
     }
     return picture;
 }

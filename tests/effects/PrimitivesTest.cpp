@@ -209,3 +209,24 @@ TEST(ClipAndDraw, CopiesOnlyInsideRegion)
             EXPECT_EQ(display.pixel(x, y), inside ? image.pixel(x, y) : 9u) << x << "," << y;
         }
 }
+
+// Pictures below and above the size mapped with large pages behave alike: black when made,
+// what was written kept through copies and moves, equal only to the same pixels.
+TEST(FrameBitmapMemory, SmallAndLargePicturesBehaveAlike)
+{
+    for (const auto& [w, h] : {std::pair{64, 48}, std::pair{4000, 3000}, std::pair{1024, 1024}}) {
+        effects::FrameBitmap a(w, h);
+        EXPECT_EQ(a.pixel(w - 1, h - 1), 0u) << w;
+        a.setPixel(w / 2, h / 2, 0x123456u);
+        a.setPixel(w - 1, h - 1, 0x654321u);
+        effects::FrameBitmap copy = a;
+        EXPECT_TRUE(copy == a) << w;
+        copy.setPixel(0, 0, 1);
+        EXPECT_FALSE(copy == a) << w;
+        effects::FrameBitmap moved = std::move(copy);
+        EXPECT_EQ(moved.pixel(w / 2, h / 2), 0x123456u) << w;
+        EXPECT_EQ(moved.pixel(w - 1, h - 1), 0x654321u) << w;
+        moved = effects::FrameBitmap(w, h, 0xffffffu); // the old memory given back
+        EXPECT_EQ(moved.pixel(w - 1, 0), 0xffffffu) << w;
+    }
+}

@@ -1,0 +1,39 @@
+#include "PixelMemory.h"
+
+#include <sys/mman.h>
+
+namespace effects {
+namespace {
+
+// From this size on, pictures are mapped on their own with large pages asked for; never in
+// the address sanitizer's build, which watches the bounds of heap memory only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kLargePictureBytes = size_t(-1);
+#else
+constexpr size_t kLargePictureBytes = size_t(4) << 20;
+#endif
+
+} // namespace
+
+void* AllocatePixels(size_t bytes)
+{
+    if (bytes < kLargePictureBytes)
+        return ::operator new(bytes);
+    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    ::madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without large pages it works as before
+    return memory;
+}
+
+void FreePixels(void* memory, size_t bytes) noexcept
+{
+    if (!memory)
+        return;
+    if (bytes < kLargePictureBytes)
+        ::operator delete(memory);
+    else
+        ::munmap(memory, bytes);
+}
+
+} // namespace effects
