@@ -14,8 +14,11 @@
 # conversions of 24-megapixel photos, JPEG and HEIC (goal: under 400 MB; the HEIC photo needs
 # heif-enc). Each timing is the best of RUNS
 # runs (default 2), (a) and (b) taking turns. The ratio of the CPU times (user + system) is
-# printed too: on a machine that other work keeps busy it is the steadier figure. Data goes to
-# bench/data (not committed).
+# printed too: on a machine that other work keeps busy it is the steadier figure. For each job
+# it also prints the CPU time of decoding and fitting its photos alone (veltrano-cli frame per
+# photo, less the program's start) and the ratio the conversion could not go below even if
+# encoding cost nothing: that CPU time spread over every core, against ffmpeg's time. Data goes
+# to bench/data (not committed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -122,6 +125,26 @@ measure() { # profile, job name, seconds, photos..., --music music...
     printf "%-10s %-5s %4d frames  convert %6.2f s, cpu %6.2f s (cpu/wall %.2f)  " \
       "ffmpeg %6.2f s, cpu %6.2f s  ratio %.3f (cpu %.3f)\n",
       p, j, f, x[1], x[2], x[2] / x[1], y[1], y[2], x[1] / y[1], x[2] / y[2] }'
+  local decode
+  decode=$(decode_cpu "$profile" "${photos[@]}")
+  awk -v p="$profile" -v j="$job" -v d="$decode" -v b="$b" -v n="$(nproc)" 'BEGIN {
+    split(b, y, " ")
+    printf "%-10s %-5s photos decoded and fitted alone: cpu %.2f s; with encoding free the " \
+      "ratio could not go below %.3f on %d cores\n", p, j, d, d / n / y[1], n }'
+}
+
+# The CPU seconds of drawing each photo into a frame of the profile, less the program's start.
+decode_cpu() { # profile, photos...
+  local profile="$1" total=0 start cpu
+  shift
+  read -r _ start _ < <(timed "$cli" --version)
+  for photo in "$@"; do
+    # shellcheck disable=SC2046
+    read -r _ cpu _ < <(timed "$cli" frame "$photo" $(cli_options "$profile") -y -q \
+      -o "$out/frame.png")
+    total=$(awk -v t="$total" -v c="$cpu" -v s="$start" 'BEGIN { print t + c - s }')
+  done
+  echo "$total"
 }
 
 echo "build: $build; best of $runs; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
