@@ -9,7 +9,6 @@
 #include "effects/FrameBitmap.h"
 #include "effects/Geometry.h"
 #include "external/MclDef.h"
-#include "imaging/Bitmap.h"
 
 #include <cstdint>
 #include <memory>

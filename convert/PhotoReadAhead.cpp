@@ -1,5 +1,6 @@
 #include "PhotoReadAhead.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace convert {

@@ -16,7 +16,7 @@
 namespace convert {
 
 // The photos of a run read, turned and fitted on threads of their own, in their order, up to
-// `depth` photos beyond the last one taken. A photo that is slow to decode (a big PNG takes
+// Depth photos beyond the last one taken. A photo that is slow to decode (a big PNG takes
 // about twice a JPEG's time) is then read while the photos before it are still shown, and the
 // encoder does not wait for it; with two readers, a short run's photos are read on both
 // cores. Two photos are decoded at the same time only while the memory their decodes are
