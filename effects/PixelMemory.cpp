@@ -19,7 +19,8 @@ void* AllocatePixels(size_t bytes)
 {
     if (bytes < kLargePictureBytes)
         return ::operator new(bytes);
-    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory
+        = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
     ::madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without large pages it works as before
