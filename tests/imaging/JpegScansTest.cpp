@@ -61,26 +61,27 @@ bool walkEndsEarly(const Bytes& p)
     return true;
 }
 
-bool endsEarlyInPieces(const Bytes& p, std::mt19937& random, size_t largest)
+// A JpegScanCounter or a JpegEndCheck fed the bytes in pieces of random sizes up to largest.
+template <typename Reader>
+Reader fedInPieces(const Bytes& p, std::mt19937& random, size_t largest)
 {
-    imaging::JpegEndCheck check;
+    Reader reader;
     for (size_t at = 0; at < p.size();) {
         const size_t piece = std::min(p.size() - at, 1 + random() % largest);
-        check.feed(p.data() + at, piece);
+        reader.feed(p.data() + at, piece);
         at += piece;
     }
-    return check.endsEarly();
+    return reader;
 }
 
 int64_t countInPieces(const Bytes& p, std::mt19937& random, size_t largest)
 {
-    imaging::JpegScanCounter counter;
-    for (size_t at = 0; at < p.size();) {
-        const size_t piece = std::min(p.size() - at, 1 + random() % largest);
-        counter.feed(p.data() + at, piece);
-        at += piece;
-    }
-    return counter.scans();
+    return fedInPieces<imaging::JpegScanCounter>(p, random, largest).scans();
+}
+
+bool endsEarlyInPieces(const Bytes& p, std::mt19937& random, size_t largest)
+{
+    return fedInPieces<imaging::JpegEndCheck>(p, random, largest).endsEarly();
 }
 
 // A marker stream of the kinds of bytes that matter: segments with short and odd lengths
@@ -155,35 +156,25 @@ TEST(JpegScans, APlainFileCountsEachScanUpToTheEndOfImage)
     }
 }
 
-TEST(JpegScans, PiecesOfAnySizeCountAsThePlainWalkOverTheWholeFile)
+TEST(JpegScans, PiecesOfAnySizeAnswerAsThePlainWalkOverTheWholeFile)
 {
     std::mt19937 random(7);
-    int withScans = 0;
+    int withScans = 0, early = 0;
     for (int i = 0; i < 4000; ++i) {
         const Bytes p = markerStream(random);
-        const int64_t expected = walkCount(p);
-        withScans += expected > 0;
-        ASSERT_EQ(imaging::CountJpegScans(p.data(), p.size()), expected) << "stream " << i;
-        ASSERT_EQ(countInPieces(p, random, 1), expected) << "stream " << i;
-        ASSERT_EQ(countInPieces(p, random, 5), expected) << "stream " << i;
-        ASSERT_EQ(countInPieces(p, random, 64), expected) << "stream " << i;
+        const int64_t scans = walkCount(p);
+        const bool endsEarly = walkEndsEarly(p);
+        withScans += scans > 0;
+        early += endsEarly;
+        ASSERT_EQ(imaging::CountJpegScans(p.data(), p.size()), scans) << "stream " << i;
+        ASSERT_EQ(imaging::JpegEndsEarly(p.data(), p.size()), endsEarly) << "stream " << i;
+        for (const size_t largest : {1, 5, 64}) {
+            ASSERT_EQ(countInPieces(p, random, largest), scans) << "stream " << i;
+            ASSERT_EQ(endsEarlyInPieces(p, random, largest), endsEarly) << "stream " << i;
+        }
     }
-    EXPECT_GT(withScans, 1000); // the streams do exercise the scans
-}
-
-TEST(JpegScans, AnEndCutOffIsFoundInPiecesOfAnySize)
-{
-    std::mt19937 random(11);
-    int early = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const Bytes p = markerStream(random);
-        const bool expected = walkEndsEarly(p);
-        early += expected;
-        ASSERT_EQ(imaging::JpegEndsEarly(p.data(), p.size()), expected) << "stream " << i;
-        ASSERT_EQ(endsEarlyInPieces(p, random, 1), expected) << "stream " << i;
-        ASSERT_EQ(endsEarlyInPieces(p, random, 7), expected) << "stream " << i;
-        ASSERT_EQ(endsEarlyInPieces(p, random, 64), expected) << "stream " << i;
-    }
+    // The streams do exercise scans, and ends both cut off and not.
+    EXPECT_GT(withScans, 1000);
     EXPECT_GT(early, 500);
     EXPECT_LT(early, 3500);
 }
