@@ -100,28 +100,48 @@ CheckedFile readAndCheck(PhotoType type, const std::string& path, FitTarget targ
     return c;
 }
 
+// The picture size from the header in the file's first piece; nothing when the header is not
+// in it and the file goes on beyond it (the file is then read whole).
+std::optional<PictureSize> firstPieceHeader(PhotoType type, std::span<const uint8_t> first,
+                                            int64_t fileBytes, const std::string& path)
+{
+    try {
+        return ReadPictureSize(type, first.data(), first.size(), path);
+    } catch (const base::FileError&) {
+        if (int64_t(first.size()) >= fileBytes)
+            throw;
+        return std::nullopt;
+    }
+}
+
+// Counts a JPEG's scans over its pieces from the first on (and feeds `end`, if given) and
+// refuses the file when they are too many for its size.
+void checkScansInPieces(PhotoFilePieces& file, std::span<const uint8_t> first,
+                        const PictureSize& size, const std::string& path, JpegEndCheck* end)
+{
+    JpegScanCounter scans;
+    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next()) {
+        scans.feed(piece.data(), piece.size());
+        if (end)
+            end->feed(piece.data(), piece.size());
+    }
+    checkJpegScans(scans.scans(), size, path);
+}
+
 // The checks of readAndCheck made on the file read a piece at a time: the header from the
 // first piece (or from the whole file, where it lies beyond), a JPEG's scans from them all.
 void checkInPieces(PhotoType type, const std::string& path)
 {
     PhotoFilePieces file(path, kCheckPieceBytes);
     const std::span<const uint8_t> first = file.next();
-    PictureSize size;
-    try {
-        size = ReadPictureSize(type, first.data(), first.size(), path);
-    } catch (const base::FileError&) {
-        if (int64_t(first.size()) >= file.fileBytes())
-            throw;
+    const std::optional<PictureSize> size = firstPieceHeader(type, first, file.fileBytes(), path);
+    if (!size) {
         readAndCheck(type, path, {});
         return;
     }
-    checkHeader(type, size, file.fileBytes(), {}, path);
-    if (type != PhotoType::Jpeg)
-        return;
-    JpegScanCounter scans;
-    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next())
-        scans.feed(piece.data(), piece.size());
-    checkJpegScans(scans.scans(), size, path);
+    checkHeader(type, *size, file.fileBytes(), {}, path);
+    if (type == PhotoType::Jpeg)
+        checkScansInPieces(file, first, *size, path, nullptr);
 }
 
 PhotoType photoTypeOf(const std::string& path)
@@ -187,28 +207,21 @@ std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
 {
     PhotoFilePieces file(path, kCheckPieceBytes);
     const std::span<const uint8_t> first = file.next();
-    PictureSize size;
-    try {
-        size = ReadPictureSize(PhotoType::Jpeg, first.data(), first.size(), path);
-    } catch (const base::FileError&) {
+    const std::optional<PictureSize> size
+        = firstPieceHeader(PhotoType::Jpeg, first, file.fileBytes(), path);
+    if (!size)
         return std::nullopt;
-    }
-    const int level = checkHeader(PhotoType::Jpeg, size, file.fileBytes(), target, path);
-    if (level == 0 && !worthShrinking(size, target))
+    const int level = checkHeader(PhotoType::Jpeg, *size, file.fileBytes(), target, path);
+    if (level == 0 && !worthShrinking(*size, target))
         return std::nullopt;
-    JpegScanCounter scans;
     JpegEndCheck end;
-    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next()) {
-        scans.feed(piece.data(), piece.size());
-        end.feed(piece.data(), piece.size());
-    }
-    checkJpegScans(scans.scans(), size, path);
-    const FittedSize shrunk = shrunkSize(size, target);
+    checkScansInPieces(file, first, *size, path, &end);
+    const FittedSize shrunk = shrunkSize(*size, target);
     std::optional<effects::FrameBitmap> pixels
         = DecodeJpegShrunk(file, shrunk.width, shrunk.height);
     if (!pixels)
         return std::nullopt;
-    Photo photo(PhotoType::Jpeg, std::move(*pixels), int(size.width), int(size.height));
+    Photo photo(PhotoType::Jpeg, std::move(*pixels), int(size->width), int(size->height));
     photo.setIncomplete(end.endsEarly());
     return photo;
 }
@@ -288,9 +301,12 @@ int64_t PhotoDecodeMemory(const std::string& path, FitTarget target)
         if (PhotoTypeOfPath(path) != PhotoType::Jpeg)
             return kPhotoMemoryBudget;
         PhotoFilePieces file(path, kCheckPieceBytes);
-        const std::span<const uint8_t> first = file.next();
-        const PictureSize size = ReadPictureSize(PhotoType::Jpeg, first.data(), first.size(), path);
-        return decodeBytes(size, jpegLevel(size, target, file.fileBytes()), file.fileBytes());
+        const int64_t fileBytes = file.fileBytes();
+        const std::optional<PictureSize> size
+            = firstPieceHeader(PhotoType::Jpeg, file.next(), fileBytes, path);
+        if (!size)
+            return kPhotoMemoryBudget;
+        return decodeBytes(*size, jpegLevel(*size, target, fileBytes), fileBytes);
     } catch (const std::exception&) {
         return kPhotoMemoryBudget; // the load itself says what is wrong
     }

@@ -62,6 +62,13 @@ TEST(RowShrinker, GivesTheHalftoneStretchToTheBit)
     EXPECT_THROW(RowShrinker(9, 5, larger), std::invalid_argument);
 }
 
+// Writes the picture as a JPEG file at path and gives the file's bytes.
+std::vector<uint8_t> writeJpeg(const FrameBitmap& picture, const std::string& path)
+{
+    EncodeToFile(*FrameFromPicture(picture, AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG, path);
+    return ReadBytes(path);
+}
+
 // A busy JPEG loaded for a small frame is shrunk while decoded to twice the fitted size; the
 // fitted picture is then that of a full decode to within rounding.
 TEST(ShrinkWhileDecoding, BusyPhotoFitsAsFromAFullDecode)
@@ -96,9 +103,7 @@ TEST(ShrinkWhileDecoding, ReadInPiecesAsFromMemory)
 {
     TempDir dir;
     const std::string busy = dir.file("busy.jpg"), cut = dir.file("cut.jpg");
-    EncodeToFile(*FrameFromPicture(Noise(1603, 1201), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG,
-                 busy);
-    std::vector<uint8_t> bytes = ReadBytes(busy);
+    std::vector<uint8_t> bytes = writeJpeg(Noise(1603, 1201), busy);
     ASSERT_GT(bytes.size(), 3u * 256 * 1024); // several pieces
     for (const std::string& path : {busy, cut}) {
         if (path == cut) {
@@ -134,9 +139,7 @@ TEST(ShrinkWhileDecoding, FileCutShortEndsGreyAndMarked)
 {
     TempDir dir;
     const std::string full = dir.file("full.jpg"), cut = dir.file("cut.jpg");
-    EncodeToFile(*FrameFromPicture(Smooth(1280, 960), AV_PIX_FMT_YUVJ420P), AV_CODEC_ID_MJPEG,
-                 full);
-    std::vector<uint8_t> bytes = ReadBytes(full);
+    std::vector<uint8_t> bytes = writeJpeg(Smooth(1280, 960), full);
     bytes.resize(bytes.size() / 2);
     WriteBytes(cut, bytes);
 
