@@ -164,16 +164,30 @@ FittedSize shrunkSize(const PictureSize& size, FitTarget target)
             int(std::min<int64_t>(size.height, 2 * int64_t(fitted.height)))};
 }
 
-// A JPEG with at least twice the pixels of its shrunk size is worth the strip decode even
-// when no reduced decode level applies (an HD frame's twice-fitted size is close to a large
-// photo's own): it never holds the whole photo, where a full decode of 24 megapixels takes
-// some 300 MB.
+// A JPEG larger than its shrunk size is decoded in strips even when no reduced decode level
+// applies (an HD frame's twice-fitted size is close to a large photo's own): it never holds
+// the whole photo, where a full decode of 24 megapixels takes some 300 MB. libjpeg's strips
+// also cost less than FFmpeg's whole decode and its copy to B, G, R, 0: a 12-megapixel photo
+// for a 1080p frame took 0.8 s and 70 MB against 1.5 s and 205 MB.
 bool worthShrinking(const PictureSize& size, FitTarget target)
 {
     if (target.width <= 0 || target.height <= 0)
         return false;
     const FittedSize shrunk = shrunkSize(size, target);
-    return size.width * size.height >= 2 * int64_t(shrunk.width) * shrunk.height;
+    return size.width * size.height > int64_t(shrunk.width) * shrunk.height;
+}
+
+// The memory of libjpeg's strip decode: the shrunk picture, one piece of the file and a
+// progressive file's coefficients. Four components (CMYK, YCCK) go to FFmpeg's decode instead.
+std::optional<int64_t> stripDecodeBytes(const PictureSize& size, int level, FitTarget target)
+{
+    if (size.components == 4 || (level == 0 && !worthShrinking(size, target)))
+        return std::nullopt;
+    const FittedSize shrunk = shrunkSize(size, target);
+    int64_t bytes = int64_t(shrunk.width) * shrunk.height * 4 + int64_t(kCheckPieceBytes);
+    if (size.progressive)
+        bytes += size.width * size.height * size.components * 2;
+    return bytes;
 }
 
 struct Decoded {
@@ -306,7 +320,9 @@ int64_t PhotoDecodeMemory(const std::string& path, FitTarget target)
             = firstPieceHeader(PhotoType::Jpeg, file.next(), fileBytes, path);
         if (!size)
             return kPhotoMemoryBudget;
-        return decodeBytes(*size, jpegLevel(*size, target, fileBytes), fileBytes);
+        const int level = jpegLevel(*size, target, fileBytes);
+        return stripDecodeBytes(*size, level, target)
+            .value_or(decodeBytes(*size, level, fileBytes));
     } catch (const std::exception&) {
         return kPhotoMemoryBudget; // the load itself says what is wrong
     }

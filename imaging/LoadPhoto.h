@@ -55,8 +55,9 @@ void CheckPhotoFile(const std::string& path);
 Photo ReadPhoto(const std::string& path, FitTarget target = {});
 
 // The memory LoadPhoto is expected to take for the photo at most, to decide whether another
-// photo may be decoded at the same time: for a JPEG from its header (its reduced decode for
-// the target included); kPhotoMemoryBudget for other types and for files that cannot tell.
+// photo may be decoded at the same time: for a JPEG from its header (its strip or reduced
+// decode for the target included); kPhotoMemoryBudget for other types and for files that
+// cannot tell.
 int64_t PhotoDecodeMemory(const std::string& path, FitTarget target);
 
 // How many halvings a reduced JPEG decode of a w x h photo may take for the target (above 0,

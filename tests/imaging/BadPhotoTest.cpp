@@ -381,7 +381,7 @@ TEST(BadPhoto, FailuresLeaveNoFileOpen)
 }
 
 // The memory a load is expected to take, as the photo readers weigh it before decoding two
-// photos at once: a JPEG's from its header and its reduced decode, the whole budget where the
+// photos at once: a JPEG's from its header and its strip decode, the whole budget where the
 // header does not tell (another type, a missing or damaged file).
 TEST(BadPhoto, DecodeMemoryIsExpectedFromAJpegHeaderOnly)
 {
@@ -393,6 +393,11 @@ TEST(BadPhoto, DecodeMemoryIsExpectedFromAJpegHeaderOnly)
     EXPECT_GT(full, int64_t(4000) * 3000 * 9);
     EXPECT_LT(full, kPhotoMemoryBudget);
     EXPECT_LT(PhotoDecodeMemory(big, {720, 480}), full / 3);
+    // For an HD frame no reduced decode applies, yet the strip decode holds only the photo
+    // shrunk to twice its fitted 1440 x 1080.
+    const int64_t strips = PhotoDecodeMemory(big, {1920, 1080});
+    EXPECT_GE(strips, int64_t(2880) * 2160 * 4);
+    EXPECT_LT(strips, full / 3);
     // A progressive JPEG's decoder keeps every coefficient of the full-size picture.
     const std::string progressive = dir.file("progressive.jpg");
     WriteBytes(progressive, progressiveJpegHeader(4000, 3000));
