@@ -13,12 +13,16 @@ constexpr size_t kLargePictureBytes = size_t(-1);
 constexpr size_t kLargePictureBytes = size_t(4) << 20;
 #endif
 
+// Heap pictures start on a 64-byte boundary, as FFmpeg's planes do: the widest vector loads
+// of its decoders and of the pixel loops here may be aligned ones.
+constexpr std::align_val_t kPixelAlignment{64};
+
 } // namespace
 
 void* AllocatePixels(size_t bytes)
 {
     if (bytes < kLargePictureBytes)
-        return ::operator new(bytes);
+        return ::operator new(bytes, kPixelAlignment);
     void* memory
         = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
@@ -32,7 +36,7 @@ void FreePixels(void* memory, size_t bytes) noexcept
     if (!memory)
         return;
     if (bytes < kLargePictureBytes)
-        ::operator delete(memory);
+        ::operator delete(memory, kPixelAlignment);
     else
         ::munmap(memory, bytes);
 }

@@ -8,7 +8,8 @@ namespace effects {
 // Memory for pixels. A picture of several megabytes (a photo at its decoded size) takes memory
 // the system backs with large pages where it can: filling it then takes a few hundred page
 // faults instead of one every 4 KB, and page faults are costly on virtual machines (a
-// 12-megapixel picture took some 12,000). Smaller pictures come from the heap as usual.
+// 12-megapixel picture took some 12,000). Smaller pictures come from the heap, on a 64-byte
+// boundary.
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* memory, size_t bytes) noexcept;
 

@@ -1,5 +1,6 @@
 #include "FfmpegPhotoDecoder.h"
 
+#include "DecoderFrameMemory.h"
 #include "FrameToPicture.h"
 #include "PhotoFileType.h"
 #include "PhotoLimits.h"
@@ -72,7 +73,7 @@ struct Decoding {
 // zero chroma gives.
 int greyBuffer(AVCodecContext* ctx, AVFrame* frame, int flags)
 {
-    const int result = avcodec_default_get_buffer2(ctx, frame, flags);
+    const int result = DecoderFrameBuffer(ctx, frame, flags);
     if (result < 0)
         return result;
     for (AVBufferRef* buffer : frame->buf)
@@ -93,8 +94,7 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const Decoding& deco
     // a second guard behind the header check of LoadPhoto.
     ctx->max_pixels = kMaxPhotoPixels;
     ctx->thread_count = 1;
-    if (type == PhotoType::Jpeg)
-        ctx->get_buffer2 = greyBuffer;
+    ctx->get_buffer2 = type == PhotoType::Jpeg ? greyBuffer : DecoderFrameBuffer;
     if (lowres > 0)
         ctx->lowres = std::min(lowres, int(codec->max_lowres));
     decoding.check(avcodec_open2(ctx.get(), codec, nullptr));
