@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <cstring>
+
 namespace effects {
 namespace {
 
@@ -28,6 +30,14 @@ void* AllocatePixels(size_t bytes)
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
     ::madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without large pages it works as before
+    return memory;
+}
+
+void* AllocateZeroedPixels(size_t bytes)
+{
+    void* memory = AllocatePixels(bytes);
+    if (bytes < kLargePictureBytes)
+        std::memset(memory, 0, bytes);
     return memory;
 }
 

@@ -11,6 +11,8 @@ namespace effects {
 // 12-megapixel picture took some 12,000). Smaller pictures come from the heap, on a 64-byte
 // boundary.
 void* AllocatePixels(size_t bytes);
+// The same, every byte zero (a large picture's fresh mapping is zero already: no writing).
+void* AllocateZeroedPixels(size_t bytes);
 void FreePixels(void* memory, size_t bytes) noexcept;
 
 template <typename T>

@@ -25,8 +25,7 @@ void freePlane(void* bytes, uint8_t* data)
 
 // The width the rows are laid out for: the aligned width, widened until each plane's row
 // length is a multiple of the alignment the decoder asks for.
-bool fillLinesizes(AVCodecContext* context, const AVFrame& frame, int linesize[4],
-                   int& height)
+bool fillLinesizes(AVCodecContext* context, const AVFrame& frame, int linesize[4], int& height)
 {
     int width = frame.width;
     height = frame.height;
@@ -49,12 +48,12 @@ bool addPlane(AVFrame& frame, int i, size_t bytes)
 {
     uint8_t* plane = nullptr;
     try {
-        plane = static_cast<uint8_t*>(effects::AllocatePixels(bytes));
+        plane = static_cast<uint8_t*>(effects::AllocateZeroedPixels(bytes));
     } catch (const std::bad_alloc&) {
         return false;
     }
-    frame.buf[i] = av_buffer_create(plane, bytes, freePlane,
-                                    reinterpret_cast<void*>(uintptr_t(bytes)), 0);
+    frame.buf[i]
+        = av_buffer_create(plane, bytes, freePlane, reinterpret_cast<void*>(uintptr_t(bytes)), 0);
     if (!frame.buf[i]) {
         effects::FreePixels(plane, bytes);
         return false;

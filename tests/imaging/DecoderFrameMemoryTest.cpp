@@ -1,15 +1,16 @@
 // The photo decoders' frames made with the pixel memory are laid out as FFmpeg's own: the
-// same row lengths, every plane (a palette too) as long and aligned, and a decoded photo
-// comes out the same.
+// same row lengths, every plane (a palette too) as long, aligned and zero, and a decoded
+// photo comes out the same.
 
 #include "PhotoFixtures.h"
 
+#include "ffmpeg/AvPtr.h"
 #include "imaging/DecoderFrameMemory.h"
 #include "imaging/LoadPhoto.h"
-#include "ffmpeg/AvPtr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -29,9 +30,9 @@ TEST(DecoderFrameMemory, PlanesAsFfmpegLaysThemOut)
         AVPixelFormat format;
     };
     const Case cases[] = {
-        {AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24},    {AV_CODEC_ID_PNG, AV_PIX_FMT_RGBA64BE},
-        {AV_CODEC_ID_PNG, AV_PIX_FMT_PAL8},     {AV_CODEC_ID_PNG, AV_PIX_FMT_GRAY8},
-        {AV_CODEC_ID_BMP, AV_PIX_FMT_BGR24},    {AV_CODEC_ID_GIF, AV_PIX_FMT_PAL8},
+        {AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24},      {AV_CODEC_ID_PNG, AV_PIX_FMT_RGBA64BE},
+        {AV_CODEC_ID_PNG, AV_PIX_FMT_PAL8},       {AV_CODEC_ID_PNG, AV_PIX_FMT_GRAY8},
+        {AV_CODEC_ID_BMP, AV_PIX_FMT_BGR24},      {AV_CODEC_ID_GIF, AV_PIX_FMT_PAL8},
         {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ420P}, {AV_CODEC_ID_MJPEG, AV_PIX_FMT_YUVJ444P},
     };
     const int sizes[][2] = {{1, 1}, {37, 5}, {641, 479}, {2000, 1501}}; // the last: mapped
@@ -59,7 +60,10 @@ TEST(DecoderFrameMemory, PlanesAsFfmpegLaysThemOut)
                 EXPECT_EQ(ours->data[i], ours->buf[i]->data) << i;
                 EXPECT_EQ(uintptr_t(ours->data[i]) % 64, 0u) << i;
                 EXPECT_GE(ours->buf[i]->size, theirs->buf[i]->size) << i;
-                // Every byte may be written (the address sanitizer's build checks it).
+                // Zero, as FFmpeg's are: what a decoder leaves unwritten is never an earlier
+                // photo. Every byte may be written (the address sanitizer's build checks it).
+                const uint8_t *begin = ours->data[i], *end = begin + ours->buf[i]->size;
+                EXPECT_TRUE(std::all_of(begin, end, [](uint8_t b) { return b == 0; }));
                 ours->data[i][ours->buf[i]->size - 1] = 1;
             }
             EXPECT_EQ(ours->extended_data, ours->data);
@@ -74,9 +78,9 @@ TEST(DecoderFrameMemory, PhotosDecodeAsWritten)
     const effects::FrameBitmap picture = Smooth(333, 77);
     for (const std::string name : {"p.png", "p.bmp"}) {
         const std::string path = dir.file(name);
-        EncodeToFile(*FrameFromPicture(picture, name == "p.png" ? AV_PIX_FMT_RGB24
-                                                                : AV_PIX_FMT_BGR24),
-                     name == "p.png" ? AV_CODEC_ID_PNG : AV_CODEC_ID_BMP, path);
+        EncodeToFile(
+            *FrameFromPicture(picture, name == "p.png" ? AV_PIX_FMT_RGB24 : AV_PIX_FMT_BGR24),
+            name == "p.png" ? AV_CODEC_ID_PNG : AV_CODEC_ID_BMP, path);
         const Photo photo = ReadPhoto(path);
         EXPECT_EQ(MaxDifference(photo.pixels(), picture), 0) << name;
     }
