@@ -1,6 +1,7 @@
 #include "FrameToPicture.h"
 
 #include "AlphaOnWhite.h"
+#include "WideSampleRows.h"
 
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
@@ -101,6 +102,22 @@ void convertRows(SwsContext* sws, const AVFrame& frame, const AVPixFmtDescriptor
     }
 }
 
+// A frame of 16-bit samples, a row at a time without a converter.
+effects::FrameBitmap wideFrameToPicture(const AVFrame& frame, AVPixelFormat format, bool alpha)
+{
+    effects::FrameBitmap picture(frame.width, frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* row = picture.row(y);
+        WideSampleRow(frame.data[0] + ptrdiff_t(y) * frame.linesize[0], format, frame.width, row);
+        if (alpha)
+            CompositeOnWhite(row, row, size_t(frame.width));
+        else
+            for (int x = 0; x < frame.width; ++x)
+                row[x] &= 0x00ffffffu;
+    }
+    return picture;
+}
+
 } // namespace
 
 effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path, int stripRows)
@@ -111,6 +128,8 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
     if (!desc || frame.width <= 0 || frame.height <= 0)
         throw std::runtime_error(path + ": the decoder gave no picture");
     const bool alpha = (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
+    if (IsWideSampleFormat(format))
+        return wideFrameToPicture(frame, format, alpha);
     const int strip = rowsConvertAlone(*desc) && stripRows > 0 ? std::min(stripRows, frame.height)
                                                                : frame.height;
 

@@ -3,10 +3,12 @@
 
 #include "PhotoFixtures.h"
 
+#include "imaging/AlphaOnWhite.h"
 #include "imaging/FrameToPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 extern "C" {
@@ -55,6 +57,43 @@ TEST(FrameToPicture, StripsGiveThePixelsOfTheWholeFrame)
             const effects::FrameBitmap strips = FrameToPicture(*frame, name, strip);
             EXPECT_EQ(MaxDifference(strips, whole), 0) << name << ", strips of " << strip;
         }
+    }
+}
+
+// 16-bit samples become the nearest of the 256 levels (v * 255 / 65535 rounded), alpha then
+// laid over white as for 8-bit pictures; a converter through Y'CbCr was a level off in about
+// half of them.
+TEST(FrameToPicture, WideSamplesRoundToTheNearestLevel)
+{
+    struct Case {
+        AVPixelFormat format;
+        int channels; // samples a pixel: grey or R, G, B, then alpha if any
+        bool alpha;
+    };
+    const Case cases[] = {{AV_PIX_FMT_RGB48BE, 3, false},
+                          {AV_PIX_FMT_RGBA64BE, 4, true},
+                          {AV_PIX_FMT_GRAY16BE, 1, false},
+                          {AV_PIX_FMT_YA16BE, 2, true}};
+    std::mt19937 random(9);
+    for (const Case& c : cases) {
+        const char* name = av_get_pix_fmt_name(c.format);
+        const av::FramePtr frame = randomFrame(41, 9, c.format, random);
+        const effects::FrameBitmap picture = FrameToPicture(*frame, name);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 41; ++x) {
+                const uint8_t* in = frame->data[0] + y * frame->linesize[0] + x * c.channels * 2;
+                uint32_t level[4] = {};
+                for (int i = 0; i < c.channels; ++i) {
+                    const double v = in[2 * i] * 256 + in[2 * i + 1];
+                    level[i] = uint32_t(std::lround(v * 255 / 65535));
+                }
+                const bool grey = c.channels <= 2;
+                const uint32_t r = level[0], g = grey ? r : level[1], b = grey ? r : level[2];
+                const uint32_t a = c.alpha ? level[c.channels - 1] : 255;
+                uint32_t expected = a << 24 | r << 16 | g << 8 | b;
+                CompositeOnWhite(&expected, &expected, 1);
+                ASSERT_EQ(picture.pixel(x, y), expected) << name << " at " << x << ", " << y;
+            }
     }
 }
 
