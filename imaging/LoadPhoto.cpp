@@ -164,24 +164,34 @@ FittedSize shrunkSize(const PictureSize& size, FitTarget target)
             int(std::min<int64_t>(size.height, 2 * int64_t(fitted.height)))};
 }
 
-// A JPEG larger than its shrunk size is decoded in strips even when no reduced decode level
-// applies (an HD frame's twice-fitted size is close to a large photo's own): it never holds
-// the whole photo, where a full decode of 24 megapixels takes some 300 MB. libjpeg's strips
-// also cost less than FFmpeg's whole decode and its copy to B, G, R, 0: a 12-megapixel photo
-// for a 1080p frame took 0.8 s and 70 MB against 1.5 s and 205 MB.
-bool worthShrinking(const PictureSize& size, FitTarget target)
+// A whole decode that takes more than this is avoided wherever the photo can be shrunk.
+constexpr int64_t kLargeWholeDecodeBytes = int64_t(64) << 20;
+
+// A JPEG with at least twice the pixels of its shrunk size is worth the strip decode even
+// when no reduced decode level applies. So is one merely larger whose whole decode is large
+// (an HD frame's twice-fitted size is close to a large photo's own): it never holds the whole
+// photo, and libjpeg's strips cost less than FFmpeg's whole decode and its copy to B, G, R, 0
+// (a 12-megapixel photo for a 1080p frame: 0.8 s and 70 MB against 1.5 s and 205 MB). A
+// small photo keeps the whole decode: shrunk to a size that is not twice the fitted one
+// (a frame whose pixels are not square), the fitted picture would move off the whole
+// decode's by more than rounding at sharp edges.
+bool worthShrinking(const PictureSize& size, FitTarget target, int64_t fileBytes)
 {
     if (target.width <= 0 || target.height <= 0)
         return false;
     const FittedSize shrunk = shrunkSize(size, target);
-    return size.width * size.height > int64_t(shrunk.width) * shrunk.height;
+    const int64_t pixels = size.width * size.height;
+    const int64_t shrunkPixels = int64_t(shrunk.width) * shrunk.height;
+    return pixels >= 2 * shrunkPixels
+        || (pixels > shrunkPixels && decodeBytes(size, 0, fileBytes) > kLargeWholeDecodeBytes);
 }
 
 // The memory of libjpeg's strip decode: the shrunk picture, one piece of the file and a
 // progressive file's coefficients. Four components (CMYK, YCCK) go to FFmpeg's decode instead.
-std::optional<int64_t> stripDecodeBytes(const PictureSize& size, int level, FitTarget target)
+std::optional<int64_t> stripDecodeBytes(const PictureSize& size, int level, FitTarget target,
+                                        int64_t fileBytes)
 {
-    if (size.components == 4 || (level == 0 && !worthShrinking(size, target)))
+    if (size.components == 4 || (level == 0 && !worthShrinking(size, target, fileBytes)))
         return std::nullopt;
     const FittedSize shrunk = shrunkSize(size, target);
     int64_t bytes = int64_t(shrunk.width) * shrunk.height * 4 + int64_t(kCheckPieceBytes);
@@ -202,7 +212,8 @@ struct Decoded {
 Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType type,
                      FitTarget target, const std::string& path)
 {
-    if (type == PhotoType::Jpeg && (checked.level > 0 || worthShrinking(checked.size, target))) {
+    if (type == PhotoType::Jpeg
+        && (checked.level > 0 || worthShrinking(checked.size, target, file.size))) {
         const FittedSize shrunk = shrunkSize(checked.size, target);
         if (std::optional<effects::FrameBitmap> pixels
             = DecodeJpegShrunk(file.data, size_t(file.size), shrunk.width, shrunk.height))
@@ -226,7 +237,7 @@ std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
     if (!size)
         return std::nullopt;
     const int level = checkHeader(PhotoType::Jpeg, *size, file.fileBytes(), target, path);
-    if (level == 0 && !worthShrinking(*size, target))
+    if (level == 0 && !worthShrinking(*size, target, file.fileBytes()))
         return std::nullopt;
     JpegEndCheck end;
     checkScansInPieces(file, first, *size, path, &end);
@@ -321,7 +332,7 @@ int64_t PhotoDecodeMemory(const std::string& path, FitTarget target)
         if (!size)
             return kPhotoMemoryBudget;
         const int level = jpegLevel(*size, target, fileBytes);
-        return stripDecodeBytes(*size, level, target)
+        return stripDecodeBytes(*size, level, target, fileBytes)
             .value_or(decodeBytes(*size, level, fileBytes));
     } catch (const std::exception&) {
         return kPhotoMemoryBudget; // the load itself says what is wrong

@@ -393,11 +393,15 @@ TEST(BadPhoto, DecodeMemoryIsExpectedFromAJpegHeaderOnly)
     EXPECT_GT(full, int64_t(4000) * 3000 * 9);
     EXPECT_LT(full, kPhotoMemoryBudget);
     EXPECT_LT(PhotoDecodeMemory(big, {720, 480}), full / 3);
-    // For an HD frame no reduced decode applies, yet the strip decode holds only the photo
-    // shrunk to twice its fitted 1440 x 1080.
+    // For an HD frame no reduced decode applies and the photo has less than twice the pixels
+    // of twice its fitted 1440 x 1080, yet its whole decode is large: the strip decode holds
+    // only the shrunk picture. A small photo in the same place is decoded whole.
     const int64_t strips = PhotoDecodeMemory(big, {1920, 1080});
     EXPECT_GE(strips, int64_t(2880) * 2160 * 4);
     EXPECT_LT(strips, full / 3);
+    const std::string small = dir.file("small.jpg");
+    WriteBytes(small, jpegHeader(1600, 1200)); // twice fitted for 720 x 480: 1280 x 960
+    EXPECT_GT(PhotoDecodeMemory(small, {720, 480}), int64_t(1600) * 1200 * 9);
     // A progressive JPEG's decoder keeps every coefficient of the full-size picture.
     const std::string progressive = dir.file("progressive.jpg");
     WriteBytes(progressive, progressiveJpegHeader(4000, 3000));

@@ -106,9 +106,10 @@ TEST(ReducedJpeg, OnlyJpegIsReducedAndProgressiveWorks)
 }
 
 // Below four times the fitted size no reduced decode level applies (as for a large photo in an
-// HD frame), yet a JPEG larger than twice its fitted size is still decoded in strips to that
-// size, never held whole; one no larger is decoded whole as before.
-TEST(ReducedJpeg, ShrinksInStripsWithoutAReducedLevelWhenLargerThanTwiceFitted)
+// HD frame), yet a JPEG with twice the pixels of twice its fitted size is still decoded in
+// strips to that size, never held whole; a small one with fewer is decoded whole as before
+// (for a large one see BadPhoto.DecodeMemoryIsExpectedFromAJpegHeaderOnly).
+TEST(ReducedJpeg, ShrinksInStripsWithoutAReducedLevelWhenItHalvesThePixels)
 {
     struct Case {
         int w, h;
@@ -117,8 +118,7 @@ TEST(ReducedJpeg, ShrinksInStripsWithoutAReducedLevelWhenLargerThanTwiceFitted)
     };
     const Case cases[] = {
         {1300, 867, true, 704, 468}, // fitted 352 x 234: 1.13 MP against 2 x 0.33 MP
-        {900, 600, true, 704, 468}, // 0.54 MP: less than twice the 0.33 MP, still a third off
-        {700, 466, false, 700, 466}, // within 704 x 468: nothing to shrink
+        {900, 600, false, 900, 600}, // 0.54 MP: less than twice the 704 x 468 it would shrink to
     };
     TempDir dir;
     for (const Case& c : cases) {
