@@ -102,18 +102,15 @@ void convertRows(SwsContext* sws, const AVFrame& frame, const AVPixFmtDescriptor
     }
 }
 
-// A frame of 16-bit samples, a row at a time without a converter.
-effects::FrameBitmap wideFrameToPicture(const AVFrame& frame, AVPixelFormat format, bool alpha)
+// A frame of 16-bit samples, a row at a time without a converter. Without alpha the rows
+// come opaque, which the composite on white leaves as they are, its alpha byte cleared.
+effects::FrameBitmap wideFrameToPicture(const AVFrame& frame, AVPixelFormat format)
 {
     effects::FrameBitmap picture(frame.width, frame.height);
     for (int y = 0; y < frame.height; ++y) {
         uint32_t* row = picture.row(y);
         WideSampleRow(frame.data[0] + ptrdiff_t(y) * frame.linesize[0], format, frame.width, row);
-        if (alpha)
-            CompositeOnWhite(row, row, size_t(frame.width));
-        else
-            for (int x = 0; x < frame.width; ++x)
-                row[x] &= 0x00ffffffu;
+        CompositeOnWhite(row, row, size_t(frame.width));
     }
     return picture;
 }
@@ -129,7 +126,7 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
         throw std::runtime_error(path + ": the decoder gave no picture");
     const bool alpha = (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
     if (IsWideSampleFormat(format))
-        return wideFrameToPicture(frame, format, alpha);
+        return wideFrameToPicture(frame, format);
     const int strip = rowsConvertAlone(*desc) && stripRows > 0 ? std::min(stripRows, frame.height)
                                                                : frame.height;
 

@@ -186,12 +186,19 @@ bool worthShrinking(const PictureSize& size, FitTarget target, int64_t fileBytes
         || (pixels > shrunkPixels && decodeBytes(size, 0, fileBytes) > kLargeWholeDecodeBytes);
 }
 
+// Whether a JPEG to be fitted to the target goes to libjpeg's strip decode: at a reduced
+// decode level, or when it is worth shrinking without one.
+bool takesStripDecode(const PictureSize& size, int level, FitTarget target, int64_t fileBytes)
+{
+    return level > 0 || worthShrinking(size, target, fileBytes);
+}
+
 // The memory of libjpeg's strip decode: the shrunk picture, one piece of the file and a
 // progressive file's coefficients. Four components (CMYK, YCCK) go to FFmpeg's decode instead.
 std::optional<int64_t> stripDecodeBytes(const PictureSize& size, int level, FitTarget target,
                                         int64_t fileBytes)
 {
-    if (size.components == 4 || (level == 0 && !worthShrinking(size, target, fileBytes)))
+    if (size.components == 4 || !takesStripDecode(size, level, target, fileBytes))
         return std::nullopt;
     const FittedSize shrunk = shrunkSize(size, target);
     int64_t bytes = int64_t(shrunk.width) * shrunk.height * 4 + int64_t(kCheckPieceBytes);
@@ -213,7 +220,7 @@ Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType
                      FitTarget target, const std::string& path)
 {
     if (type == PhotoType::Jpeg
-        && (checked.level > 0 || worthShrinking(checked.size, target, file.size))) {
+        && takesStripDecode(checked.size, checked.level, target, file.size)) {
         const FittedSize shrunk = shrunkSize(checked.size, target);
         if (std::optional<effects::FrameBitmap> pixels
             = DecodeJpegShrunk(file.data, size_t(file.size), shrunk.width, shrunk.height))
@@ -237,7 +244,7 @@ std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
     if (!size)
         return std::nullopt;
     const int level = checkHeader(PhotoType::Jpeg, *size, file.fileBytes(), target, path);
-    if (level == 0 && !worthShrinking(*size, target, file.fileBytes()))
+    if (!takesStripDecode(*size, level, target, file.fileBytes()))
         return std::nullopt;
     JpegEndCheck end;
     checkScansInPieces(file, first, *size, path, &end);
