@@ -7,8 +7,9 @@
 # dvd-ntsc svcd-ntsc vcd-ntsc. For each profile and each job
 #   long:  10 photos of 12 megapixels (8 JPEGs, a PNG, a TIFF), two tunes, 5 s a photo;
 #   short: 4 photos of 12 megapixels (JPEGs), one tune, 2 s a photo;
-# it times (a) veltrano-cli convert and (b) ffmpeg encoding the frames of (a)'s own output,
-# decoded to raw BGR0 once beforehand (not timed), with the same music and the profile's
+# it times (a) veltrano-cli convert (with --seed, so each run draws the same effects, and
+# without --bit-exact, as a user converts) and (b) ffmpeg encoding the frames of (a)'s own
+# output, decoded to raw BGR0 once beforehand (not timed), with the same music and the profile's
 # -target, and prints (a)/(b) (goals: 0.75 for the long job, 1.0 for the short one), the
 # conversion's CPU time over its wall time (goal: 1.8 on the long job) and the peak memory of
 # conversions of 24-megapixel photos, JPEG and HEIC (goal: under 400 MB; the HEIC photo needs

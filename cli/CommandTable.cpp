@@ -71,6 +71,7 @@ const OptionDef kShowOptions[] = {{"--json", K::Flag, "print JSON"}};
 const OptionDef kConvertOptions[] = {
     {"-o", K::Value, "the MPEG file to write, or - for the standard output"},
     {"--seed", K::Value, "generator seed for the choice of effects"},
+    {"--bit-exact", K::Flag, "the same bytes on any machine for the same seed (slower)"},
     {"--effect", K::Value, "use effect N for every change of photo"},
     {"--disc-image", K::Value, "also write a disc image (.iso for a DVD, .cue otherwise)"},
     {"--progress", K::Value, "progress as a terminal bar or as JSON lines", "bar|json"},
@@ -127,7 +128,7 @@ const std::vector<CommandDef>& CommandTable()
          "veltrano-cli convert (PROJECT.vlt | --photo FILE... [--music FILE...]) -o OUT.mpg|- "
          "(-o may be left out for a project that stores it; options override a project's) "
          "[--format vcd|svcd|dvd|mp4 [--size 720p|1080p]] [--tv ntsc|pal] [--seconds N] [--seed K] "
-         "[--effect N] "
+         "[--bit-exact] [--effect N] "
          "[--fit display|pixels] [--no-fade] [--no-exif-rotation] [--disc-image OUT.iso|OUT.cue] "
          "[--progress bar|json] [-y|-n] [-q]",
          "PROJECT.vlt",

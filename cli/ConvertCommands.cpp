@@ -67,6 +67,7 @@ int ConvertCommand(const Args& args)
     convert::ConversionOptions options;
     if (auto seed = args.value("--seed"))
         options.Seed = parseSeed(*seed);
+    options.BitExact = args.has("--bit-exact");
     options.FixedEffect = args.intValue("--effect", 0, 1, effects::EffectCount);
     const ConsoleProgress::Style style = progressStyle(args);
 

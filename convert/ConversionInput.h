@@ -35,9 +35,13 @@ struct ConversionInput {
 
 // Choices made for tests and the command line; the window uses the defaults.
 struct ConversionOptions {
-    // Reproducible runs: the generator is seeded from this instead of the clock, and the
-    // encoder writes bit-exact output, so the same inputs give the same bytes.
+    // Reproducible runs: the generator is seeded from this instead of the clock, so the same
+    // inputs give the same bytes on this machine.
     std::optional<uint32_t> Seed;
+    // The encoder keeps to its exact routines, and the file carries no library versions: the
+    // same inputs and seed give the same bytes on any machine with the same FFmpeg. Its motion
+    // search then does without its fast approximations and takes about a tenth longer.
+    bool BitExact = false;
     // Effect 1..150 used for every transition instead of a random one; 0: random.
     int FixedEffect = 0;
 };

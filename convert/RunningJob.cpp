@@ -14,7 +14,7 @@ RunningJob::RunningJob(std::unique_ptr<FramePipeline> frames, const ConversionIn
                 .OutputPath = input.OutputPath,
                 .MusicPaths = input.MusicPaths,
                 .PlaySeconds = plan.TotalSeconds,
-                .BitExact = options.Seed.has_value(),
+                .BitExact = options.BitExact,
                 .FadeOut = input.FadeOut},
                *this)
 {

@@ -210,4 +210,30 @@ TEST(ConvertCommands, FitModeChosenAndReported)
     }
 }
 
+// A seed alone repeats the choices; --bit-exact also asks the libraries for bytes that do not
+// depend on the machine or the library version: an MP4 file then names no muxer version.
+TEST(ConvertCommands, BitExactIsAskedForApartFromTheSeed)
+{
+    TempDir dir;
+    imaging::WritePng(twoColumns(64, 48), dir.file("photo.png"));
+    const auto convert = [&](const std::string& name, bool bitExact) {
+        std::vector<std::string> args
+            = {"convert", "--photo", dir.file("photo.png"), "--format", "mp4",
+               "--size",  "720p",    "--seconds",           "1",        "--seed",
+               "7",       "-o",      dir.file(name)};
+        if (bitExact)
+            args.push_back("--bit-exact");
+        const CliResult run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return testing_helpers::ReadAll(dir.file(name));
+    };
+    const std::string seeded = convert("seeded.mp4", false);
+    const std::string exact = convert("exact.mp4", true);
+    ASSERT_GT(seeded.size(), 1000u);
+    ASSERT_GT(exact.size(), 1000u);
+    EXPECT_NE(seeded.find("Lavf"), std::string::npos);
+    EXPECT_EQ(exact.find("Lavf"), std::string::npos);
+    EXPECT_EQ(convert("exact2.mp4", true), exact) << "two bit-exact runs differ";
+}
+
 } // namespace
