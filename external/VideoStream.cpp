@@ -82,16 +82,17 @@ int macroblockRows(int height)
 }
 
 // How far each row of macroblocks of the decoded picture is from the image: the sum of
-// absolute luma differences.
+// absolute luma differences. A line's sum fits 32 bits (255 times the width), which lets the
+// compiler sum eight or sixteen differences in one instruction.
 void rowResidual(const AVFrame& image, const AVFrame& decoded, std::vector<double>& residual)
 {
     residual.assign(size_t(macroblockRows(image.height)), 0.0);
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* a = image.data[0] + ptrdiff_t(y) * image.linesize[0];
         const uint8_t* b = decoded.data[0] + ptrdiff_t(y) * decoded.linesize[0];
-        int64_t sum = 0;
+        uint32_t sum = 0;
         for (int x = 0; x < image.width; ++x)
-            sum += std::abs(int(a[x]) - int(b[x]));
+            sum += uint32_t(std::abs(int(a[x]) - int(b[x])));
         residual[size_t(y / kMacroblock)] += double(sum);
     }
 }
