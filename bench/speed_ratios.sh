@@ -17,9 +17,9 @@
 # runs (default 2), (a) and (b) taking turns. The ratio of the CPU times (user + system) is
 # printed too: on a machine that other work keeps busy it is the steadier figure. For each job
 # it also prints the CPU time of decoding and fitting its photos alone (veltrano-cli frame per
-# photo, less the program's start) and the ratio the conversion could not go below even if
-# encoding cost nothing: that CPU time spread over every core, against ffmpeg's time. Data goes
-# to bench/data (not committed).
+# photo, less the program's start and the writing of the frame) and the ratio the conversion
+# could not go below even if encoding cost nothing: that CPU time spread over every core,
+# against ffmpeg's time. Data goes to bench/data (not committed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -134,16 +134,20 @@ measure() { # profile, job name, seconds, photos..., --music music...
       "ratio could not go below %.3f on %d cores\n", p, j, d, d / n / y[1], n }'
 }
 
-# The CPU seconds of drawing each photo into a frame of the profile, less the program's start.
+# The CPU seconds of drawing each photo into a frame of the profile. The frame command also
+# starts the program and writes the frame as a PNG; drawing the PNG it wrote into a frame again
+# costs about the same start and writing, with a small decode, and is taken off.
 decode_cpu() { # profile, photos...
-  local profile="$1" total=0 start cpu
+  local profile="$1" total=0 cpu again
   shift
-  read -r _ start _ < <(timed "$cli" --version)
   for photo in "$@"; do
     # shellcheck disable=SC2046
     read -r _ cpu _ < <(timed "$cli" frame "$photo" $(cli_options "$profile") -y -q \
       -o "$out/frame.png")
-    total=$(awk -v t="$total" -v c="$cpu" -v s="$start" 'BEGIN { print t + c - s }')
+    # shellcheck disable=SC2046
+    read -r _ again _ < <(timed "$cli" frame "$out/frame.png" $(cli_options "$profile") -y -q \
+      -o "$out/again.png")
+    total=$(awk -v t="$total" -v c="$cpu" -v a="$again" 'BEGIN { print t + c - a }')
   done
   echo "$total"
 }
