@@ -13,7 +13,7 @@
 # and prints (a)/(b), the size of a minute of each MP4 profile (720p from a conversion of the
 # same photos) and the peak memory of a conversion of the 24-megapixel photos to MP4-1080p
 # (goal: under 400 MB).
-#   bench/mp4_bench.sh [build dir, default build]
+#   bench/mp4_bench.sh [build dir, default build]     (RUNS=n: timings are the best of n runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -48,10 +48,18 @@ ffmpeg_cmd=(ffmpeg -v error -y -f rawvideo -pix_fmt bgr0 -s 1920x1080 -r 25
             -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv
             -c:a aac -b:a 192k -ar 48000 -ac 2 -movflags +faststart "$data/out/b.mp4")
 
-read -r a _ < <(timed "${convert_cmd[@]}")
+"${convert_cmd[@]}" > /dev/null # warms the file cache and makes the frames for (b)
 ffmpeg -v error -y -i "$data/out/a.mp4" -f rawvideo -pix_fmt bgr0 "$data/out/frames.bgr0"
 frames=$(( $(stat -c %s "$data/out/frames.bgr0") / (1920 * 1080 * 4) ))
-read -r b _ < <(timed "${ffmpeg_cmd[@]}")
+# Each the best of RUNS runs (default 3), (a) and (b) taking turns: single runs on a shared
+# machine move by a fifth.
+a_runs="" b_runs=""
+for _ in $(seq "${RUNS:-3}"); do
+  a_runs+="$(timed "${convert_cmd[@]}")"$'\n'
+  b_runs+="$(timed "${ffmpeg_cmd[@]}")"$'\n'
+done
+read -r a _ < <(printf '%s' "$a_runs" | sort -n | head -n 1)
+read -r b _ < <(printf '%s' "$b_runs" | sort -n | head -n 1)
 rm -f "$data/out/frames.bgr0"
 "$cli" convert -y -q --photo "${photos[@]}" --music "$data/music1.mp3" --format mp4 \
   --size 720p --tv pal --seconds 3 --seed 1 -o "$data/out/c.mp4"

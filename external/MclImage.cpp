@@ -1,5 +1,6 @@
 #include "MclImage.h"
 
+#include "BgrToYuv420.h"
 #include "MclDef.h"
 #include "MclHandle.h"
 #include "ffmpeg/AvError.h"
@@ -32,9 +33,9 @@ void makeWritable(MclImage& image)
         f->colorspace = AVCOL_SPC_BT709;
 }
 
-// The HD coefficients (BT.709) for the YUV side of a conversion, both ranges kept: the BGR
-// side is full range, the YUV side limited.
-void useBt709(SwsContext* s, bool toYuv)
+// The HD coefficients (BT.709) for a conversion from YUV, both ranges kept: the YUV side is
+// limited range, the BGR side full.
+void useBt709(SwsContext* s)
 {
     int *yuvToRgb = nullptr, *rgbToYuv = nullptr;
     int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
@@ -43,8 +44,8 @@ void useBt709(SwsContext* s, bool toYuv)
         < 0)
         throw std::runtime_error("cannot read the colour conversion's coefficients");
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    if (sws_setColorspaceDetails(s, toYuv ? yuvToRgb : bt709, srcRange, toYuv ? bt709 : rgbToYuv,
-                                 dstRange, brightness, contrast, saturation)
+    if (sws_setColorspaceDetails(s, bt709, srcRange, rgbToYuv, dstRange, brightness, contrast,
+                                 saturation)
         < 0)
         throw std::runtime_error("cannot convert colours with the BT.709 coefficients");
 }
@@ -60,9 +61,6 @@ void fillBlack(AVFrame* f)
                         static_cast<size_t>((f->width + 1) / 2));
 }
 
-// Chroma is the exact mean of each 2 x 2 block of pixels (every pixel counts, not every other
-// one), rounded exactly: the encoder's pictures keep the colour detail that a photo has.
-constexpr int kToYuvFlags = SWS_AREA | SWS_FULL_CHR_H_INP | SWS_ACCURATE_RND;
 // Drawing scales the picture: bicubic, with chroma interpolated to every output pixel.
 constexpr int kToSurfaceFlags = SWS_BICUBIC | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND;
 
@@ -78,7 +76,7 @@ SwsContext* cachedScaler(av::SwsPtr& slot, int srcW, int srcH, AVPixelFormat src
                                  + std::to_string(srcH) + " picture to " + std::to_string(dstW)
                                  + " x " + std::to_string(dstH));
     if (bt709) // set each time: a context made anew in the place of the old one has the defaults
-        useBt709(s, dst == AV_PIX_FMT_YUV420P);
+        useBt709(s);
     return s;
 }
 
@@ -116,7 +114,6 @@ void MclImgRedim(MclImage* image, int width, int height, int bits)
     img.height = height;
     img.bt709 = height >= 720;
     av_frame_unref(img.frame.get());
-    img.fromBitmap.reset();
     img.toSurface.reset();
     makeWritable(img);
     fillBlack(img.frame.get());
@@ -131,12 +128,14 @@ void MclDIBToImg(MclImage* image, const effects::FrameBitmap& bitmap)
                                     + std::to_string(img.width) + " x "
                                     + std::to_string(img.height));
     makeWritable(img);
-    SwsContext* s = cachedScaler(img.fromBitmap, img.width, img.height, AV_PIX_FMT_BGR0, img.width,
-                                 img.height, AV_PIX_FMT_YUV420P, kToYuvFlags, img.bt709);
-    const uint8_t* src[4]
-        = {reinterpret_cast<const uint8_t*>(bitmap.data()), nullptr, nullptr, nullptr};
-    const int srcStride[4] = {bitmap.width() * 4, 0, 0, 0};
-    sws_scale(s, src, srcStride, 0, img.height, img.frame->data, img.frame->linesize);
+    AVFrame* f = img.frame.get();
+    mcl::BgrToYuv420(bitmap.data(), bitmap.width(), img.width, img.height, img.bt709,
+                     {.y = f->data[0],
+                      .u = f->data[1],
+                      .v = f->data[2],
+                      .yStride = f->linesize[0],
+                      .uStride = f->linesize[1],
+                      .vStride = f->linesize[2]});
 }
 
 void MclImgShare(MclImage* image, const MclImage* from)

@@ -11,6 +11,5 @@ struct MclImage {
     int height = 0;
     bool bt709 = false; // HD: 720 lines or more
     av::FramePtr frame = av::allocFrame();
-    av::SwsPtr fromBitmap; // BGR0 -> YUV 4:2:0 at the image's size
     mutable av::SwsPtr toSurface; // YUV 4:2:0 -> BGR0 at the size last drawn (a cache)
 };
