@@ -49,7 +49,8 @@ const Coefficients& coefficients(bool bt709)
 #define ROW_LOOP
 #endif
 
-ROW_LOOP void lumaRow(const uint32_t* __restrict in, int width, const Weights& w, uint8_t* __restrict out)
+ROW_LOOP void lumaRow(const uint32_t* __restrict in, int width, const Weights& w,
+                      uint8_t* __restrict out)
 {
     constexpr int32_t offset = (16 << kFraction) + (1 << (kFraction - 1));
     for (int x = 0; x < width; ++x) {
@@ -62,8 +63,9 @@ ROW_LOOP void lumaRow(const uint32_t* __restrict in, int width, const Weights& w
 
 // The sums of R, G and B over each 2 x 2 block of two rows (the last column repeated when the
 // width is odd).
-ROW_LOOP void blockSums(const uint32_t* __restrict top, const uint32_t* __restrict bottom, int width,
-               int16_t* __restrict r, int16_t* __restrict g, int16_t* __restrict b)
+ROW_LOOP void blockSums(const uint32_t* __restrict top, const uint32_t* __restrict bottom,
+                        int width, int16_t* __restrict r, int16_t* __restrict g,
+                        int16_t* __restrict b)
 {
     const int pairs = width / 2;
     for (int i = 0; i < pairs; ++i) {
@@ -85,7 +87,8 @@ ROW_LOOP void blockSums(const uint32_t* __restrict top, const uint32_t* __restri
 
 // A block's sums are four pixels' worth: two more fraction bits.
 ROW_LOOP void chromaRow(const int16_t* __restrict r, const int16_t* __restrict g,
-               const int16_t* __restrict b, int count, const Weights& w, uint8_t* __restrict out)
+                        const int16_t* __restrict b, int count, const Weights& w,
+                        uint8_t* __restrict out)
 {
     constexpr int shift = kFraction + 2;
     constexpr int32_t offset = (128 << shift) + (1 << (shift - 1));

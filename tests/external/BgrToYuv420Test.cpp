@@ -30,7 +30,7 @@ struct Size {
     int width, height;
 };
 
-class BgrToYuv420Exact : public ::testing::TestWithParam<Size> {};
+class BgrToYuv420Exact : public ::testing::TestWithParam<Size> { };
 
 TEST_P(BgrToYuv420Exact, EverySampleIsTheNearestLevel)
 {
@@ -46,11 +46,11 @@ TEST_P(BgrToYuv420Exact, EverySampleIsTheNearestLevel)
         pixels[i] = corners[i];
     const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
     for (const bool bt709 : {false, true}) {
-        std::vector<uint8_t> y(size_t(width + 5) * height), u(size_t(chromaWidth + 5) * chromaHeight),
-            v(size_t(chromaWidth + 5) * chromaHeight);
-        mcl::BgrToYuv420(pixels.data(), stride, width, height, bt709,
-                         {y.data(), u.data(), v.data(), width + 5, chromaWidth + 5,
-                          chromaWidth + 5});
+        std::vector<uint8_t> y(size_t(width + 5) * height),
+            u(size_t(chromaWidth + 5) * chromaHeight), v(size_t(chromaWidth + 5) * chromaHeight);
+        mcl::BgrToYuv420(
+            pixels.data(), stride, width, height, bt709,
+            {y.data(), u.data(), v.data(), width + 5, chromaWidth + 5, chromaWidth + 5});
         int wrong = 0;
         for (int row = 0; row < height; ++row)
             for (int x = 0; x < width; ++x) {
@@ -76,8 +76,8 @@ TEST_P(BgrToYuv420Exact, EverySampleIsTheNearestLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BgrToYuv420Exact,
-                         ::testing::Values(Size{720, 480}, Size{33, 18}, Size{32, 17},
-                                           Size{31, 15}, Size{1, 1}),
+                         ::testing::Values(Size{720, 480}, Size{33, 18}, Size{32, 17}, Size{31, 15},
+                                           Size{1, 1}),
                          [](const auto& test) {
                              return std::to_string(test.param.width) + "x"
                                  + std::to_string(test.param.height);
