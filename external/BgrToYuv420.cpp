@@ -42,7 +42,7 @@ const Coefficients& coefficients(bool bt709)
 }
 
 // The row loops are built twice, for AVX2 and for any x86-64, the better one chosen when the
-// program starts: the arithmetic is the same integer arithmetic, so is every sample.
+// program starts. Both do the same integer arithmetic: the samples do not depend on which runs.
 #if defined(__x86_64__)
 #define ROW_LOOP __attribute__((target_clones("avx2", "default")))
 #else
