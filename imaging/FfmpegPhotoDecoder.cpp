@@ -104,7 +104,7 @@ av::CodecContextPtr openDecoder(PhotoType type, int lowres, const Decoding& deco
 } // namespace
 
 effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int lowres,
-                                      const std::string& path)
+                                      const std::string& path, std::optional<FittedSize> shrink)
 {
     av::KeepQuiet();
     av::LimitAllocations();
@@ -123,7 +123,7 @@ effects::FrameBitmap DecodeWithFfmpeg(const AVPacket& file, PhotoType type, int 
     if (got == AVERROR_EOF || got == AVERROR(EAGAIN))
         decoding.fail(base::FileError::Kind::Damaged, "the file holds no picture");
     decoding.check(got);
-    return FrameToPicture(*frame, path);
+    return shrink ? FrameToShrunkPicture(*frame, *shrink, path) : FrameToPicture(*frame, path);
 }
 
 } // namespace imaging

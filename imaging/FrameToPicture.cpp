@@ -1,13 +1,17 @@
 #include "FrameToPicture.h"
 
 #include "AlphaOnWhite.h"
+#include "RowShrinker.h"
+#include "ScaleToFit.h"
 #include "WideSampleRows.h"
 
 #include "ffmpeg/AvError.h"
 #include "ffmpeg/AvPtr.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -77,12 +81,41 @@ av::SwsPtr converter(const AVPixFmtDescriptor& desc, AVPixelFormat format, bool 
     return sws;
 }
 
-// Converts `rows` rows of the frame from row y into the picture, through `strip` (an FFmpeg
+// Where the converted rows go: into the picture they make, or, a row at a time through a
+// buffer, into a shrinker that area averages them into a smaller picture.
+class RowTarget {
+public:
+    RowTarget(int width, int height, std::optional<FittedSize> shrink)
+        : picture_(shrink ? shrink->width : width, shrink ? shrink->height : height)
+    {
+        if (shrink) {
+            shrinker_.emplace(width, height, picture_);
+            row_.resize(size_t(width));
+        }
+    }
+    RowTarget(const RowTarget&) = delete;
+    RowTarget& operator=(const RowTarget&) = delete;
+
+    // The row to write source row y into, then given back with done().
+    uint32_t* row(int y) { return shrinker_ ? row_.data() : picture_.row(y); }
+    void done()
+    {
+        if (shrinker_)
+            shrinker_->addRow(row_.data());
+    }
+    effects::FrameBitmap take() { return std::move(picture_); }
+
+private:
+    effects::FrameBitmap picture_;
+    std::optional<RowShrinker> shrinker_; // refers to picture_, which does not move until take()
+    std::vector<uint32_t> row_;
+};
+
+// Converts `rows` rows of the frame from row y into the target, through `strip` (an FFmpeg
 // frame of at least that many rows: swscale's vector converters write whole groups of pixels
 // and need rows padded the way FFmpeg pads them, never packed rows).
 void convertRows(SwsContext* sws, const AVFrame& frame, const AVPixFmtDescriptor& desc, int y,
-                 int rows, AVFrame& strip, bool alpha, effects::FrameBitmap& picture,
-                 const std::string& path)
+                 int rows, AVFrame& strip, bool alpha, RowTarget& target, const std::string& path)
 {
     const uint8_t* planes[4] = {};
     for (int p = 0; p < 4; ++p) {
@@ -95,38 +128,45 @@ void convertRows(SwsContext* sws, const AVFrame& frame, const AVPixFmtDescriptor
     for (int r = 0; r < rows; ++r) {
         const auto* in
             = reinterpret_cast<const uint32_t*>(strip.data[0] + size_t(r) * strip.linesize[0]);
+        uint32_t* out = target.row(y + r);
         if (alpha)
-            CompositeOnWhite(in, picture.row(y + r), size_t(frame.width));
+            CompositeOnWhite(in, out, size_t(frame.width));
         else
-            copyColours(in, picture.row(y + r), size_t(frame.width));
+            copyColours(in, out, size_t(frame.width));
+        target.done();
     }
 }
 
 // A frame of 16-bit samples, a row at a time without a converter. Without alpha the rows
 // come opaque, which the composite on white leaves as they are, its alpha byte cleared.
-effects::FrameBitmap wideFrameToPicture(const AVFrame& frame, AVPixelFormat format)
+void wideFrameToPicture(const AVFrame& frame, AVPixelFormat format, RowTarget& target)
 {
-    effects::FrameBitmap picture(frame.width, frame.height);
     for (int y = 0; y < frame.height; ++y) {
-        uint32_t* row = picture.row(y);
+        uint32_t* row = target.row(y);
         WideSampleRow(frame.data[0] + ptrdiff_t(y) * frame.linesize[0], format, frame.width, row);
         CompositeOnWhite(row, row, size_t(frame.width));
+        target.done();
     }
-    return picture;
 }
 
-} // namespace
-
-effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path, int stripRows)
+effects::FrameBitmap convertFrame(const AVFrame& frame, const std::string& path, int stripRows,
+                                  std::optional<FittedSize> shrink)
 {
     bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
     const AVPixelFormat format = withoutJpegRange(AVPixelFormat(frame.format), fullRange);
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
     if (!desc || frame.width <= 0 || frame.height <= 0)
         throw std::runtime_error(path + ": the decoder gave no picture");
+    if (shrink
+        && (shrink->width > frame.width || shrink->height > frame.height || shrink->width <= 0
+            || shrink->height <= 0))
+        shrink.reset(); // a frame other than the header said: kept whole
+    RowTarget target(frame.width, frame.height, shrink);
     const bool alpha = (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
-    if (IsWideSampleFormat(format))
-        return wideFrameToPicture(frame, format);
+    if (IsWideSampleFormat(format)) {
+        wideFrameToPicture(frame, format, target);
+        return target.take();
+    }
     const int strip = rowsConvertAlone(*desc) && stripRows > 0 ? std::min(stripRows, frame.height)
                                                                : frame.height;
 
@@ -138,17 +178,29 @@ effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& pat
     converted->format = alpha ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0;
     av::check(av_frame_get_buffer(converted.get(), 0), path);
 
-    effects::FrameBitmap picture(frame.width, frame.height);
     const av::SwsPtr whole = converter(*desc, format, fullRange, frame.width, strip, alpha, path);
     const int last = frame.height % strip;
     const int wholeStrips = frame.height - last;
     for (int y = 0; y < wholeStrips; y += strip)
-        convertRows(whole.get(), frame, *desc, y, strip, *converted, alpha, picture, path);
+        convertRows(whole.get(), frame, *desc, y, strip, *converted, alpha, target, path);
     if (last > 0) {
         const av::SwsPtr tail = converter(*desc, format, fullRange, frame.width, last, alpha, path);
-        convertRows(tail.get(), frame, *desc, wholeStrips, last, *converted, alpha, picture, path);
+        convertRows(tail.get(), frame, *desc, wholeStrips, last, *converted, alpha, target, path);
     }
-    return picture;
+    return target.take();
+}
+
+} // namespace
+
+effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path, int stripRows)
+{
+    return convertFrame(frame, path, stripRows, std::nullopt);
+}
+
+effects::FrameBitmap FrameToShrunkPicture(const AVFrame& frame, FittedSize shrink,
+                                          const std::string& path, int stripRows)
+{
+    return convertFrame(frame, path, stripRows, shrink);
 }
 
 } // namespace imaging

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScaleToFit.h"
+
 #include "effects/FrameBitmap.h"
 
 #include <string>
@@ -18,5 +20,12 @@ namespace imaging {
 // change a pixel; it is a parameter for the tests.
 effects::FrameBitmap FrameToPicture(const AVFrame& frame, const std::string& path,
                                     int stripRows = 32);
+
+// The same picture area averaged to shrink's size as its rows are converted (RowShrinker's
+// arithmetic, so the result is HalftoneStretch's of the whole picture), never held at the
+// frame's own size in plain colour: 48 MB less for a 12-megapixel PNG. A shrink larger than
+// the frame on either side is not applied: the picture then comes at the frame's size.
+effects::FrameBitmap FrameToShrunkPicture(const AVFrame& frame, FittedSize shrink,
+                                          const std::string& path, int stripRows = 32);
 
 } // namespace imaging

@@ -11,6 +11,7 @@
 #include "PhotoLimits.h"
 #include "PictureHeader.h"
 #include "ScaleToFit.h"
+#include "ShrinkWhileDecoding.h"
 #include "TiffPhoto.h"
 
 #include "base/FileError.h"
@@ -153,37 +154,17 @@ PhotoType photoTypeOf(const std::string& path)
     }
 }
 
-// Twice the fitted size, no larger than the photo: area averaging from there halves each
-// side exactly (the fitted pixels' bounds fall on the reduced pixels' bounds), so the fitted
-// picture is that of a full decode to within rounding.
 FittedSize shrunkSize(const PictureSize& size, FitTarget target)
 {
-    const FittedSize fitted
-        = FitSize(int(size.width), int(size.height), target.width, target.height);
-    return {int(std::min<int64_t>(size.width, 2 * int64_t(fitted.width))),
-            int(std::min<int64_t>(size.height, 2 * int64_t(fitted.height)))};
+    return ShrunkSize(size.width, size.height, target);
 }
 
-// A whole decode that takes more than this is avoided wherever the photo can be shrunk.
-constexpr int64_t kLargeWholeDecodeBytes = int64_t(64) << 20;
-
-// A JPEG with at least twice the pixels of its shrunk size is worth the strip decode even
-// when no reduced decode level applies. So is one merely larger whose whole decode is large
-// (an HD frame's twice-fitted size is close to a large photo's own): it never holds the whole
-// photo, and libjpeg's strips cost less than FFmpeg's whole decode and its copy to B, G, R, 0
-// (a 12-megapixel photo for a 1080p frame: 0.8 s and 70 MB against 1.5 s and 205 MB). A
-// small photo keeps the whole decode: shrunk to a size that is not twice the fitted one
-// (a frame whose pixels are not square), the fitted picture would move off the whole
-// decode's by more than rounding at sharp edges.
+// A JPEG is worth shrinking when WorthShrinking says so of its whole decode. libjpeg's strips
+// then cost less than FFmpeg's whole decode and its copy to B, G, R, 0 (a 12-megapixel photo
+// for a 1080p frame: 0.8 s and 70 MB against 1.5 s and 205 MB).
 bool worthShrinking(const PictureSize& size, FitTarget target, int64_t fileBytes)
 {
-    if (target.width <= 0 || target.height <= 0)
-        return false;
-    const FittedSize shrunk = shrunkSize(size, target);
-    const int64_t pixels = size.width * size.height;
-    const int64_t shrunkPixels = int64_t(shrunk.width) * shrunk.height;
-    return pixels >= 2 * shrunkPixels
-        || (pixels > shrunkPixels && decodeBytes(size, 0, fileBytes) > kLargeWholeDecodeBytes);
+    return WorthShrinking(size.width, size.height, decodeBytes(size, 0, fileBytes), target);
 }
 
 // Whether a JPEG to be fitted to the target goes to libjpeg's strip decode: at a reduced
@@ -215,7 +196,8 @@ struct Decoded {
 
 // A large JPEG to be fitted is decoded by libjpeg in strips and shrunk as it comes, which
 // gives the fitted picture of a full decode; one libjpeg does not take goes through FFmpeg's
-// reduced decode at 1/2^level. Everything else is decoded whole by FFmpeg.
+// reduced decode at 1/2^level. Everything else is decoded whole by FFmpeg; a PNG or BMP worth
+// shrinking is then shrunk as its rows are converted to plain colour, as a JPEG's strips are.
 Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType type,
                      FitTarget target, const std::string& path)
 {
@@ -225,6 +207,13 @@ Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType
         if (std::optional<effects::FrameBitmap> pixels
             = DecodeJpegShrunk(file.data, size_t(file.size), shrunk.width, shrunk.height))
             return {std::move(*pixels), false, true};
+    }
+    if ((type == PhotoType::Png || type == PhotoType::Bitmap)
+        && worthShrinking(checked.size, target, file.size)) {
+        const FittedSize shrunk = shrunkSize(checked.size, target);
+        effects::FrameBitmap pixels = DecodeWithFfmpeg(file, type, 0, path, shrunk);
+        const bool applied = pixels.width() == shrunk.width && pixels.height() == shrunk.height;
+        return {std::move(pixels), false, applied};
     }
     const bool lowres = checked.level > 0;
     return {DecodeWithFfmpeg(file, type, checked.level, path), lowres, lowres};
@@ -350,7 +339,7 @@ Photo ReadPhoto(const std::string& path, FitTarget target)
 {
     const PhotoType type = photoTypeOf(path);
     if (type == PhotoType::Tiff)
-        return Photo(type, ReadTiffPhoto(path));
+        return ReadTiffPhoto(path, target);
     if (IsLibraryPhoto(type))
         return ReadLibraryPhoto(type, path, target.width, target.height);
     return readWithFfmpeg(type, path, target);

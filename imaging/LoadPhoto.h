@@ -29,8 +29,11 @@ FitTarget FitTargetFor(int W, int H, const std::string& rotationText);
 // size (JpegShrinkDecoder), so that the fitted picture is as from a full decode; CMYK and
 // YCCK JPEGs are decoded by FFmpeg at 1/2, 1/4 or 1/8 of their size instead (the smallest
 // still at least twice the fitted size). The holder still reports the full size, so ScaleToFit
-// gives exactly the size it would give for a full decode. Other types are always decoded at full
-// size, a GIF at the size of its first image (not of the screen it is drawn on).
+// gives exactly the size it would give for a full decode. A PNG, BMP or TIFF worth shrinking
+// for the target (WorthShrinking, ShrinkWhileDecoding.h) is decoded at full size and area
+// averaged to the same twice-fitted size as its rows are converted to plain colour, never held
+// whole in plain colour. Other photos are decoded at full size, a GIF at the size of its first
+// image (not of the screen it is drawn on).
 //
 // No load may take more memory than kPhotoMemoryBudget (PhotoLimits.h): a JPEG is decoded
 // smaller still when that is needed, other pictures are refused; a JPEG with more than

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace app_tests;
 
 namespace {
@@ -131,10 +133,18 @@ void PreviewTest::dimensionsFollowTheRotation()
     for (const QString& button : buttons)
         w.click(qPrintable(button));
     QCOMPARE(w.row("ListView1", 0).at(1), dimensions);
+    // The picture shown turns with the photo. It is loaded shrunk to twice its fitted size in
+    // the preview's area, so it has the photo's proportions to within the fitted size's
+    // rounding, doubled, rather than the photo's size.
     const QSize shown(w.form->preview().photoShow().ShownPicture().width(),
                       w.form->preview().photoShow().ShownPicture().height());
-    QCOMPARE(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height()),
-             dimensions.section(QString::fromUtf8(" 像素"), 0, 0));
+    const QStringList sides = dimensions.section(QString::fromUtf8(" 像素"), 0, 0).split(" x ");
+    QCOMPARE(sides.size(), 2);
+    const double photoWidth = sides[0].toDouble(), photoHeight = sides[1].toDouble();
+    QVERIFY2(shown.width() <= photoWidth && shown.height() <= photoHeight,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    QVERIFY2(std::abs(shown.width() * photoHeight / photoWidth - shown.height()) <= 2.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
 }
 
 void PreviewTest::smallPhotoIsEnlargedToFit()

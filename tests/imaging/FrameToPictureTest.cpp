@@ -5,6 +5,7 @@
 
 #include "imaging/AlphaOnWhite.h"
 #include "imaging/FrameToPicture.h"
+#include "imaging/HalftoneStretch.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +38,20 @@ av::FramePtr randomFrame(int w, int h, AVPixelFormat format, std::mt19937& rando
     return frame;
 }
 
+// The pixel formats FFmpeg's photo decoders give, each kind of conversion among them: rows
+// alone (RGB, palette, grey, planar RGB), rows sharing chroma (4:2:0), 16-bit samples.
+const AVPixelFormat kDecodedFormats[] = {
+    AV_PIX_FMT_RGB24,     AV_PIX_FMT_BGR24,     AV_PIX_FMT_RGBA,     AV_PIX_FMT_BGRA,
+    AV_PIX_FMT_ARGB,      AV_PIX_FMT_RGB48BE,   AV_PIX_FMT_RGBA64BE, AV_PIX_FMT_GRAY8,
+    AV_PIX_FMT_GRAY16BE,  AV_PIX_FMT_YA8,       AV_PIX_FMT_YA16BE,   AV_PIX_FMT_PAL8,
+    AV_PIX_FMT_MONOBLACK, AV_PIX_FMT_MONOWHITE, AV_PIX_FMT_RGB565LE, AV_PIX_FMT_RGB555LE,
+    AV_PIX_FMT_GBRP,      AV_PIX_FMT_GBRAP,     AV_PIX_FMT_YUV420P,  AV_PIX_FMT_YUVJ444P,
+};
+
 TEST(FrameToPicture, StripsGiveThePixelsOfTheWholeFrame)
 {
-    const AVPixelFormat formats[] = {
-        AV_PIX_FMT_RGB24,     AV_PIX_FMT_BGR24,     AV_PIX_FMT_RGBA,     AV_PIX_FMT_BGRA,
-        AV_PIX_FMT_ARGB,      AV_PIX_FMT_RGB48BE,   AV_PIX_FMT_RGBA64BE, AV_PIX_FMT_GRAY8,
-        AV_PIX_FMT_GRAY16BE,  AV_PIX_FMT_YA8,       AV_PIX_FMT_YA16BE,   AV_PIX_FMT_PAL8,
-        AV_PIX_FMT_MONOBLACK, AV_PIX_FMT_MONOWHITE, AV_PIX_FMT_RGB565LE, AV_PIX_FMT_RGB555LE,
-        AV_PIX_FMT_GBRP,      AV_PIX_FMT_GBRAP,     AV_PIX_FMT_YUV420P,  AV_PIX_FMT_YUVJ444P,
-    };
     std::mt19937 random(5);
-    for (const AVPixelFormat format : formats) {
+    for (const AVPixelFormat format : kDecodedFormats) {
         const char* name = av_get_pix_fmt_name(format);
         const av::FramePtr frame = randomFrame(37, 71, format, random);
         const effects::FrameBitmap whole = FrameToPicture(*frame, name, 71);
@@ -57,6 +61,30 @@ TEST(FrameToPicture, StripsGiveThePixelsOfTheWholeFrame)
             const effects::FrameBitmap strips = FrameToPicture(*frame, name, strip);
             EXPECT_EQ(MaxDifference(strips, whole), 0) << name << ", strips of " << strip;
         }
+    }
+}
+
+// Shrunk as its rows are converted, a frame gives to the bit the whole picture area averaged
+// to that size, whatever the strips; a shrink larger than the frame gives the whole picture.
+TEST(FrameToPicture, ShrunkAsTheWholePictureAreaAveraged)
+{
+    std::mt19937 random(7);
+    for (const AVPixelFormat format : kDecodedFormats) {
+        const char* name = av_get_pix_fmt_name(format);
+        const av::FramePtr frame = randomFrame(37, 71, format, random);
+        const effects::FrameBitmap whole = FrameToPicture(*frame, name);
+        for (const FittedSize size : {FittedSize{13, 29}, FittedSize{37, 70}, FittedSize{1, 1}}) {
+            effects::FrameBitmap expected(size.width, size.height);
+            HalftoneStretch(whole, expected);
+            for (const int strip : {7, 32}) {
+                const effects::FrameBitmap shrunk = FrameToShrunkPicture(*frame, size, name, strip);
+                EXPECT_EQ(MaxDifference(shrunk, expected), 0)
+                    << name << " to " << size.width << " x " << size.height << ", strips of "
+                    << strip;
+            }
+        }
+        const effects::FrameBitmap larger = FrameToShrunkPicture(*frame, {38, 71}, name);
+        EXPECT_EQ(MaxDifference(larger, whole), 0) << name;
     }
 }
 

@@ -88,14 +88,17 @@ TEST(ReducedJpeg, FitsToTheSameSizeAndNearlyTheSamePixels)
     EXPECT_EQ(fromReduced.height(), 240);
 }
 
-TEST(ReducedJpeg, OnlyJpegIsReducedAndProgressiveWorks)
+TEST(ReducedJpeg, PngIsShrunkNotReducedAndProgressiveWorks)
 {
     TempDir dir;
     const std::string png = dir.file("big.png");
     EncodeToFile(*FrameFromPicture(Smooth(400, 300), AV_PIX_FMT_RGB24), AV_CODEC_ID_PNG, png);
     Photo photo;
     LoadPhoto(photo, png, FitTarget{40, 30});
-    EXPECT_FALSE(photo.reduced());
+    // No reduced decode for a PNG: decoded whole, shrunk to twice the fitted size as converted.
+    EXPECT_EQ(photo.width(), 400);
+    EXPECT_EQ(photo.pixels().width(), 80);
+    EXPECT_EQ(photo.pixels().height(), 60);
 
     LoadPhoto(photo, DataFile("progressive.jpg"), FitTarget{4, 3}); // 64 x 48: an eighth
     EXPECT_EQ(photo.width(), 64);

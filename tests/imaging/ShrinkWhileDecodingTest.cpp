@@ -97,6 +97,34 @@ TEST(ShrinkWhileDecoding, BusyPhotoFitsAsFromAFullDecode)
     }
 }
 
+// A PNG or BMP loaded for a small frame is shrunk as its rows are converted: to the bit the
+// whole decode area averaged to twice the fitted size, 8-bit, 16-bit and grey alike.
+TEST(ShrinkWhileDecoding, LosslessPhotosShrinkAsTheWholePicture)
+{
+    struct Case {
+        const char* file;
+        AVCodecID codec;
+        AVPixelFormat format;
+    };
+    const Case cases[] = {{"rgb.png", AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24},
+                          {"wide.png", AV_CODEC_ID_PNG, AV_PIX_FMT_RGBA64BE},
+                          {"grey.png", AV_CODEC_ID_PNG, AV_PIX_FMT_GRAY8},
+                          {"photo.bmp", AV_CODEC_ID_BMP, AV_PIX_FMT_BGR24}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.file(c.file);
+        EncodeToFile(*FrameFromPicture(Noise(301, 203), c.format), c.codec, path);
+        const Photo whole = ReadPhoto(path), shrunk = ReadPhoto(path, {80, 60});
+        ASSERT_FALSE(whole.reduced()) << c.file;
+        ASSERT_TRUE(shrunk.reduced()) << c.file;
+        EXPECT_EQ(shrunk.width(), 301);
+        EXPECT_EQ(shrunk.height(), 203);
+        FrameBitmap expected(2 * 80, 2 * 53); // fitted: 80 x 53
+        HalftoneStretch(whole.pixels(), expected);
+        EXPECT_EQ(MaxDifference(shrunk.pixels(), expected), 0) << c.file;
+    }
+}
+
 // A large JPEG is loaded from its file a piece at a time, never held whole: the picture is
 // to the bit the one decoded from the file held in memory, whole or cut short.
 TEST(ShrinkWhileDecoding, ReadInPiecesAsFromMemory)

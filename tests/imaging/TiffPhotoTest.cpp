@@ -1,5 +1,6 @@
 #include "PhotoFixtures.h"
 
+#include "imaging/HalftoneStretch.h"
 #include "imaging/LoadPhoto.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,27 @@ struct TiffCase {
 // 37 x 29 does not fill the 16 x 16 tiles, nor the 5-row strips, evenly.
 constexpr int kWidth = 37, kHeight = 29;
 
-FrameBitmap pictureFor(const TiffLayout& layout)
+FrameBitmap pictureFor(const TiffLayout& layout, int width = kWidth, int height = kHeight)
 {
     if (layout.photometric == PHOTOMETRIC_PALETTE) {
-        FrameBitmap b(kWidth, kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        FrameBitmap b(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
                 b.setPixel(x, y, kTiffPalette[(x + 2 * y) % 4]);
         return b;
     }
     if (layout.bits == 1) {
-        FrameBitmap b(kWidth, kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        FrameBitmap b(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
                 b.setPixel(x, y, (x * y + x) % 3 == 0 ? 0xffffff : 0x000000);
         return b;
     }
-    FrameBitmap b = layout.compression == COMPRESSION_JPEG ? Smooth(kWidth, kHeight)
-                                                           : Distinct(kWidth, kHeight);
+    FrameBitmap b
+        = layout.compression == COMPRESSION_JPEG ? Smooth(width, height) : Distinct(width, height);
     if (layout.photometric == PHOTOMETRIC_MINISBLACK)
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
                 const uint8_t g = Green(b.pixel(x, y));
                 b.setPixel(x, y, Bgr(g, g, g));
             }
@@ -81,6 +82,31 @@ TEST_P(TiffPhoto, DecodesThePicture)
         EXPECT_LE(MaxDifference(photo.pixels(), picture), c.tolerance);
         EXPECT_LT(MeanDifference(photo.pixels(), picture), 2.0);
     }
+}
+
+// Read for a small frame, a picture is shrunk band by band as it is read, and is to the bit
+// the whole picture area averaged, in every layout (here three bands of strips or of tiles).
+// 16-bit CMYK, which libtiff's RGBA reader does not take, is read whole.
+TEST_P(TiffPhoto, ShrunkWhileReadAsTheWholePictureAreaAveraged)
+{
+    const TiffCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("tall.tif");
+    WriteTiff(path, pictureFor(c.layout, kWidth, 150), c.layout);
+
+    const Photo whole = ReadPhoto(path), shrunk = ReadPhoto(path, {8, 20});
+    ASSERT_EQ(shrunk.width(), kWidth);
+    ASSERT_EQ(shrunk.height(), 150);
+    const bool cmyk16 = c.layout.bits == 16 && c.layout.photometric == PHOTOMETRIC_SEPARATED;
+    ASSERT_EQ(shrunk.reduced(), !cmyk16);
+    FrameBitmap expected = whole.pixels();
+    if (!cmyk16) {
+        ASSERT_EQ(shrunk.pixels().width(), 8); // twice 4 x 20, the fitted size
+        ASSERT_EQ(shrunk.pixels().height(), 40);
+        expected = FrameBitmap(8, 40);
+        HalftoneStretch(whole.pixels(), expected);
+    }
+    EXPECT_EQ(MaxDifference(shrunk.pixels(), expected), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
