@@ -44,7 +44,9 @@ bool decodableColours(J_COLOR_SPACE space)
 struct PieceSource {
     jpeg_source_mgr pub;
     PhotoFilePieces* file;
+    PieceWatcher* watcher;
     std::exception_ptr error;
+    bool stopped = false; // the watcher ended the decode
 };
 
 void startSource(j_decompress_ptr)
@@ -56,9 +58,13 @@ boolean fillSource(j_decompress_ptr cinfo)
     static const JOCTET kEndOfImage[2] = {0xff, JPEG_EOI};
     auto* source = reinterpret_cast<PieceSource*>(cinfo->src);
     std::span<const uint8_t> piece;
-    if (!source->error) {
+    if (!source->error && !source->stopped) {
         try {
             piece = source->file->next();
+            if (!piece.empty() && source->watcher && source->watcher->stopBefore(piece)) {
+                source->stopped = true;
+                piece = {};
+            }
         } catch (...) {
             source->error = std::current_exception();
         }
@@ -180,10 +186,11 @@ std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t
     return decodeShrunk({data, size, nullptr}, width, height);
 }
 
-std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height)
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height,
+                                                     PieceWatcher* watcher)
 {
     file.rewind();
-    PieceSource source{{}, &file, nullptr};
+    PieceSource source{{}, &file, watcher, nullptr};
     std::optional<effects::FrameBitmap> picture
         = decodeShrunk({nullptr, 0, &source}, width, height);
     if (source.error)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace imaging {
 
@@ -22,8 +23,20 @@ namespace imaging {
 std::optional<effects::FrameBitmap> DecodeJpegShrunk(const uint8_t* data, size_t size, int width,
                                                      int height);
 
+// Sees the pieces of a file as a decode reads them, each once and in their order, before the
+// decoder takes them.
+class PieceWatcher {
+public:
+    virtual ~PieceWatcher() = default;
+    // True when the decode is to go no further: the decoder is given the end of the image
+    // instead of the piece, as for a file that ends there.
+    virtual bool stopBefore(std::span<const uint8_t> piece) = 0;
+};
+
 // The same for the JPEG read a piece at a time from its first byte on: the file is never held
-// whole. A failure to read it throws base::FileError.
-std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height);
+// whole. A failure to read it throws base::FileError. The watcher, if given, sees every piece
+// the decode reads (not those after the end of the image, if any).
+std::optional<effects::FrameBitmap> DecodeJpegShrunk(PhotoFilePieces& file, int width, int height,
+                                                     PieceWatcher* watcher = nullptr);
 
 } // namespace imaging

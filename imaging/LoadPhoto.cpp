@@ -55,9 +55,17 @@ int jpegLevel(const PictureSize& size, FitTarget target, int64_t fileBytes)
     return level;
 }
 
+// Whether a JPEG has more scans than the work its decode may take allows.
+bool tooManyScans(int64_t scans, const PictureSize& size)
+{
+    return scans > kMaxJpegScans || scans * size.width * size.height > kMaxJpegScanPixels;
+}
+
 // The scan count of a JPEG checked against the limits of the work its decode may take.
 void checkJpegScans(int64_t scans, const PictureSize& size, const std::string& path)
 {
+    if (!tooManyScans(scans, size))
+        return;
     const std::string refused = "cannot decode JPEG: damaged (" + std::to_string(scans);
     constexpr auto damaged = base::FileError::Kind::Damaged;
     if (scans > kMaxJpegScans)
@@ -115,17 +123,14 @@ std::optional<PictureSize> firstPieceHeader(PhotoType type, std::span<const uint
     }
 }
 
-// Counts a JPEG's scans over its pieces from the first on (and feeds `end`, if given) and
-// refuses the file when they are too many for its size.
+// Counts a JPEG's scans over its pieces from the first on and refuses the file when they are
+// too many for its size.
 void checkScansInPieces(PhotoFilePieces& file, std::span<const uint8_t> first,
-                        const PictureSize& size, const std::string& path, JpegEndCheck* end)
+                        const PictureSize& size, const std::string& path)
 {
     JpegScanCounter scans;
-    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next()) {
+    for (std::span<const uint8_t> piece = first; !piece.empty(); piece = file.next())
         scans.feed(piece.data(), piece.size());
-        if (end)
-            end->feed(piece.data(), piece.size());
-    }
     checkJpegScans(scans.scans(), size, path);
 }
 
@@ -142,7 +147,7 @@ void checkInPieces(PhotoType type, const std::string& path)
     }
     checkHeader(type, *size, file.fileBytes(), {}, path);
     if (type == PhotoType::Jpeg)
-        checkScansInPieces(file, first, *size, path, nullptr);
+        checkScansInPieces(file, first, *size, path);
 }
 
 PhotoType photoTypeOf(const std::string& path)
@@ -219,11 +224,42 @@ Decoded decodePixels(const AVPacket& file, const CheckedFile& checked, PhotoType
     return {DecodeWithFfmpeg(file, type, checked.level, path), lowres, lowres};
 }
 
-// A JPEG to be shrunk while decoded, read a piece at a time and never held whole: checked as
-// readAndCheck checks it (scans counted and the end looked for over the pieces), then decoded
-// by libjpeg in strips from a second pass over the file. Nothing when the photo takes the
-// whole-file path instead: its header lies beyond the first piece, no shrinking applies or
-// libjpeg does not take it.
+// The checks readAndCheck makes on a whole file (scans counted, the end looked for) made on the
+// pieces a strip decode reads as it reads them: the file is read once, not once more for the
+// checks. The decode stops at the first piece whose scans are more than the picture's decode
+// may take, before libjpeg works on them.
+class PieceChecks final : public PieceWatcher {
+public:
+    explicit PieceChecks(const PictureSize& size)
+        : size_(size)
+    {
+    }
+
+    bool stopBefore(std::span<const uint8_t> piece) override
+    {
+        feed(piece);
+        return tooManyScans(scans_.scans(), size_);
+    }
+    void feed(std::span<const uint8_t> piece)
+    {
+        scans_.feed(piece.data(), piece.size());
+        end_.feed(piece.data(), piece.size());
+    }
+    int64_t scans() const { return scans_.scans(); }
+    bool endsEarly() const { return end_.endsEarly(); }
+
+private:
+    PictureSize size_;
+    JpegScanCounter scans_;
+    JpegEndCheck end_;
+};
+
+// A JPEG to be shrunk while decoded, read a piece at a time and never held whole: decoded by
+// libjpeg in strips while the pieces are checked as readAndCheck checks the whole file (the
+// pieces after the end of the image, if any, are checked after the decode). Too many scans are
+// refused with readAndCheck's message, whatever the decode made of them. Nothing when the
+// photo takes the whole-file path instead: its header lies beyond the first piece, no
+// shrinking applies or libjpeg does not take it.
 std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
 {
     PhotoFilePieces file(path, kCheckPieceBytes);
@@ -235,15 +271,17 @@ std::optional<Photo> readJpegInPieces(const std::string& path, FitTarget target)
     const int level = checkHeader(PhotoType::Jpeg, *size, file.fileBytes(), target, path);
     if (!takesStripDecode(*size, level, target, file.fileBytes()))
         return std::nullopt;
-    JpegEndCheck end;
-    checkScansInPieces(file, first, *size, path, &end);
     const FittedSize shrunk = shrunkSize(*size, target);
+    PieceChecks checks(*size);
     std::optional<effects::FrameBitmap> pixels
-        = DecodeJpegShrunk(file, shrunk.width, shrunk.height);
+        = DecodeJpegShrunk(file, shrunk.width, shrunk.height, &checks);
+    for (std::span<const uint8_t> rest = file.next(); !rest.empty(); rest = file.next())
+        checks.feed(rest);
+    checkJpegScans(checks.scans(), *size, path);
     if (!pixels)
         return std::nullopt;
     Photo photo(PhotoType::Jpeg, std::move(*pixels), int(size->width), int(size->height));
-    photo.setIncomplete(end.endsEarly());
+    photo.setIncomplete(checks.endsEarly());
     return photo;
 }
 

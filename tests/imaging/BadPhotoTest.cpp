@@ -285,6 +285,51 @@ TEST(BadPhoto, TheCheckRefusesWhatTheLoadRefuses)
     EXPECT_EQ(ReadPhoto(good).width(), 64);
 }
 
+// A JPEG loaded for a small frame is checked on the pieces its strip decode reads: refused with
+// the message of the load of the whole file, too many scans before any other fault.
+TEST(BadPhoto, TheShrunkLoadRefusesWhatTheWholeLoadRefuses)
+{
+    TempDir dir;
+    std::vector<BadCase> cases;
+    for (const BadCase& c : badCases())
+        if (std::string(c.name).ends_with(".jpg"))
+            cases.push_back(c);
+    cases.push_back({"far-scans.jpg", withBigHeader(manyScansJpeg(4096, 20000), 400000),
+                     "damaged (20001 scans, more than 1000)"});
+    std::vector<uint8_t> cutScans = manyScansJpeg(4096, 20000);
+    cutScans.resize(cutScans.size() - 300); // no end of image either
+    cases.push_back({"cut-scans.jpg", cutScans, "damaged (19"});
+    // A progressive photo whose last scan is repeated: libjpeg decodes it (a repeated scan is
+    // only a warning to it), so here the strip decode's own check refuses it.
+    const std::vector<uint8_t> progressive = ReadBytes(DataFile("progressive.jpg"));
+    const size_t lastScan = 736, end = progressive.size() - 2; // its last ff da; its ff d9
+    ASSERT_EQ(progressive[lastScan + 1], 0xda);
+    std::vector<uint8_t> repeated(progressive.begin(), progressive.begin() + ptrdiff_t(end));
+    for (int i = 0; i < 1100; ++i)
+        repeated.insert(repeated.end(), progressive.begin() + ptrdiff_t(lastScan),
+                        progressive.begin() + ptrdiff_t(end));
+    repeated.insert(repeated.end(), {0xff, 0xd9});
+    cases.push_back({"repeated-scans.jpg", repeated, "damaged (1110 scans, more than 1000)"});
+    for (const BadCase& c : cases) {
+        const std::string path = dir.file(c.name);
+        WriteBytes(path, c.bytes);
+        std::string whole, shrunk;
+        try {
+            ReadPhoto(path);
+        } catch (const std::runtime_error& e) {
+            whole = e.what();
+        }
+        try {
+            const bool small = std::string(c.name) == "repeated-scans.jpg"; // 64 x 48
+            ReadPhoto(path, small ? FitTarget{4, 3} : FitTarget{352, 240});
+        } catch (const std::runtime_error& e) {
+            shrunk = e.what();
+        }
+        EXPECT_NE(whole.find(c.message), std::string::npos) << c.name << ": " << whole;
+        EXPECT_EQ(shrunk, whole) << c.name;
+    }
+}
+
 TEST(BadPhoto, MissingFilesAndFolders)
 {
     TempDir dir;

@@ -148,6 +148,47 @@ TEST(ShrinkWhileDecoding, ReadInPiecesAsFromMemory)
     }
 }
 
+// Counts the pieces a decode reads and ends it before piece number `stopAt` (0: never).
+struct CountingWatcher final : PieceWatcher {
+    explicit CountingWatcher(int stop)
+        : stopAt(stop)
+    {
+    }
+    bool stopBefore(std::span<const uint8_t> piece) override
+    {
+        bytes += piece.size();
+        return ++pieces == stopAt;
+    }
+    int stopAt;
+    int pieces = 0;
+    size_t bytes = 0;
+};
+
+// A watcher sees every piece the strip decode reads, once; ended by it, the decode gives the
+// picture as far as the pieces before went, the rest mid grey.
+TEST(ShrinkWhileDecoding, AWatcherSeesThePiecesAndCanEndTheDecode)
+{
+    TempDir dir;
+    const std::string path = dir.file("busy.jpg");
+    const std::vector<uint8_t> bytes = writeJpeg(Noise(1603, 1201), path);
+    constexpr size_t kPiece = 64 * 1024;
+    ASSERT_GT(bytes.size(), 6 * kPiece);
+
+    PhotoFilePieces file(path, kPiece);
+    CountingWatcher all(0);
+    const std::optional<FrameBitmap> whole = DecodeJpegShrunk(file, 352, 264, &all);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(all.bytes, bytes.size());
+    EXPECT_EQ(all.pieces, int((bytes.size() + kPiece - 1) / kPiece));
+
+    CountingWatcher early(3); // two pieces decoded: about the top third of the picture
+    const std::optional<FrameBitmap> part = DecodeJpegShrunk(file, 352, 264, &early);
+    ASSERT_TRUE(part.has_value());
+    EXPECT_EQ(early.pieces, 3);
+    EXPECT_EQ(part->pixel(100, 5), whole->pixel(100, 5));
+    EXPECT_EQ(part->pixel(100, 260), effects::Bgr(128, 128, 128));
+}
+
 // Adobe CMYK is left to FFmpeg's reduced decode, which keeps its colours.
 TEST(ShrinkWhileDecoding, CmykTakesTheReducedDecode)
 {
