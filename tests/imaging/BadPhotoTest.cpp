@@ -285,15 +285,18 @@ TEST(BadPhoto, TheCheckRefusesWhatTheLoadRefuses)
     EXPECT_EQ(ReadPhoto(good).width(), 64);
 }
 
-// A JPEG loaded for a small frame is checked on the pieces its strip decode reads: refused with
-// the message of the load of the whole file, too many scans before any other fault.
+// A photo loaded for a small frame is refused with the message of the load of the whole file:
+// a JPEG checked on the pieces its strip decode reads (too many scans before any other fault),
+// a TIFF read in bands.
 TEST(BadPhoto, TheShrunkLoadRefusesWhatTheWholeLoadRefuses)
 {
     TempDir dir;
     std::vector<BadCase> cases;
-    for (const BadCase& c : badCases())
-        if (std::string(c.name).ends_with(".jpg"))
+    for (const BadCase& c : badCases()) {
+        const std::string name = c.name;
+        if (name.ends_with(".jpg") || name.ends_with(".tif") || name.ends_with(".tiff"))
             cases.push_back(c);
+    }
     cases.push_back({"far-scans.jpg", withBigHeader(manyScansJpeg(4096, 20000), 400000),
                      "damaged (20001 scans, more than 1000)"});
     std::vector<uint8_t> cutScans = manyScansJpeg(4096, 20000);
@@ -320,7 +323,8 @@ TEST(BadPhoto, TheShrunkLoadRefusesWhatTheWholeLoadRefuses)
             whole = e.what();
         }
         try {
-            const bool small = std::string(c.name) == "repeated-scans.jpg"; // 64 x 48
+            const std::string name = c.name; // the small pictures: 64 x 48 and 64 x 40
+            const bool small = name == "repeated-scans.jpg" || !name.ends_with(".jpg");
             ReadPhoto(path, small ? FitTarget{4, 3} : FitTarget{352, 240});
         } catch (const std::runtime_error& e) {
             shrunk = e.what();
