@@ -181,7 +181,7 @@ TEST(ShrinkWhileDecoding, AWatcherSeesThePiecesAndCanEndTheDecode)
     EXPECT_EQ(all.bytes, bytes.size());
     EXPECT_EQ(all.pieces, int((bytes.size() + kPiece - 1) / kPiece));
 
-    CountingWatcher early(3); // two pieces decoded: about the top third of the picture
+    CountingWatcher early(3); // two pieces decoded: the top of the picture, a third at most
     const std::optional<FrameBitmap> part = DecodeJpegShrunk(file, 352, 264, &early);
     ASSERT_TRUE(part.has_value());
     EXPECT_EQ(early.pieces, 3);
