@@ -236,6 +236,18 @@ TEST(BadPhoto, EndsInAMessageNamingTheFileAndTheReason)
     }
 }
 
+// What the call throws as a std::runtime_error; empty when it throws nothing.
+template <typename Call>
+std::string messageOf(Call&& call)
+{
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 // A JPEG's bytes with application segments of about `bytes` in all put after its start: its
 // header then lies beyond the first piece the check reads.
 std::vector<uint8_t> withBigHeader(const std::vector<uint8_t>& jpeg, size_t bytes)
@@ -263,17 +275,8 @@ TEST(BadPhoto, TheCheckRefusesWhatTheLoadRefuses)
             continue;
         const std::string path = dir.file(c.name);
         WriteBytes(path, c.bytes);
-        std::string checked, loaded;
-        try {
-            CheckPhotoFile(path);
-        } catch (const std::runtime_error& e) {
-            checked = e.what();
-        }
-        try {
-            ReadPhoto(path);
-        } catch (const std::runtime_error& e) {
-            loaded = e.what();
-        }
+        const std::string checked = messageOf([&] { CheckPhotoFile(path); });
+        const std::string loaded = messageOf([&] { ReadPhoto(path); });
         EXPECT_NE(checked.find(c.message), std::string::npos) << c.name << ": " << checked;
         EXPECT_EQ(checked, loaded) << c.name;
     }
@@ -316,19 +319,12 @@ TEST(BadPhoto, TheShrunkLoadRefusesWhatTheWholeLoadRefuses)
     for (const BadCase& c : cases) {
         const std::string path = dir.file(c.name);
         WriteBytes(path, c.bytes);
-        std::string whole, shrunk;
-        try {
-            ReadPhoto(path);
-        } catch (const std::runtime_error& e) {
-            whole = e.what();
-        }
-        try {
-            const std::string name = c.name; // the small pictures: 64 x 48 and 64 x 40
-            const bool small = name == "repeated-scans.jpg" || !name.ends_with(".jpg");
-            ReadPhoto(path, small ? FitTarget{4, 3} : FitTarget{352, 240});
-        } catch (const std::runtime_error& e) {
-            shrunk = e.what();
-        }
+        const std::string name = c.name; // the small pictures: 64 x 48 and 64 x 40
+        const FitTarget frame = name == "repeated-scans.jpg" || !name.ends_with(".jpg")
+            ? FitTarget{4, 3}
+            : FitTarget{352, 240};
+        const std::string whole = messageOf([&] { ReadPhoto(path); });
+        const std::string shrunk = messageOf([&] { ReadPhoto(path, frame); });
         EXPECT_NE(whole.find(c.message), std::string::npos) << c.name << ": " << whole;
         EXPECT_EQ(shrunk, whole) << c.name;
     }
