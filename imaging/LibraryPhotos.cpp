@@ -31,9 +31,8 @@ struct Fit {
 // The file read whole and checked: with decode, the photo.
 Photo readHeif(const std::string& path, Fit fit)
 {
-    const av::PacketPtr file = ReadPhotoFile(path);
-    const HeifPhoto heif(file->data, size_t(file->size), path);
-    checkLimits(heif.width(), heif.height(), heif.bytesPerPixel(), file->size, path);
+    const HeifPhoto heif(path);
+    checkLimits(heif.width(), heif.height(), heif.bytesPerPixel(), heif.fileBytes(), path);
     if (!fit.decode)
         return Photo();
     HeifPhoto::Picture picture = heif.decode(fit.width, fit.height);

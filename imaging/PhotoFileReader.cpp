@@ -25,6 +25,12 @@ int64_t photoFileSize(const av::FileDescriptor& file, const std::string& path)
     return size;
 }
 
+[[noreturn]] void throwReadError(const std::string& path)
+{
+    throw base::FileError(base::FileError::Kind::Unreadable, path,
+                          std::string("cannot read file: ") + std::strerror(errno));
+}
+
 // Reads up to size bytes; fewer at the end of the file.
 size_t readUpTo(const av::FileDescriptor& file, uint8_t* to, size_t size, const std::string& path)
 {
@@ -34,8 +40,7 @@ size_t readUpTo(const av::FileDescriptor& file, uint8_t* to, size_t size, const 
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw base::FileError(base::FileError::Kind::Unreadable, path,
-                                  std::string("cannot read file: ") + std::strerror(errno));
+            throwReadError(path);
         if (got == 0)
             break; // the file shrank while it was read: what there is counts
         done += size_t(got);
@@ -69,13 +74,36 @@ PhotoFilePieces::PhotoFilePieces(const std::string& path, size_t pieceBytes)
 void PhotoFilePieces::rewind()
 {
     if (::lseek(file_.get(), 0, SEEK_SET) != 0)
-        throw base::FileError(base::FileError::Kind::Unreadable, path_,
-                              std::string("cannot read file: ") + std::strerror(errno));
+        throwReadError(path_);
 }
 
 std::span<const uint8_t> PhotoFilePieces::next()
 {
     return {buffer_.data(), readUpTo(file_, buffer_.data(), buffer_.size(), path_)};
+}
+
+PhotoFileAt::PhotoFileAt(const std::string& path)
+    : path_(path)
+    , file_(av::OpenRegularFile(path))
+    , size_(photoFileSize(file_, path))
+{
+}
+
+size_t PhotoFileAt::read(int64_t offset, uint8_t* to, size_t size) const
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t got
+            = ::pread(file_.get(), to + done, size - done, off_t(offset) + off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throwReadError(path_);
+        if (got == 0)
+            break;
+        done += size_t(got);
+    }
+    return done;
 }
 
 } // namespace imaging

@@ -36,4 +36,23 @@ private:
     std::vector<uint8_t> buffer_;
 };
 
+// A photo file opened and refused as ReadPhotoFile does, read at any offset: for a decoder
+// that fetches the parts of a file it needs, in its own order, so that the file is never held
+// whole beside the decoder's own copy of its pixel data.
+class PhotoFileAt {
+public:
+    explicit PhotoFileAt(const std::string& path);
+
+    // The file's size when it was opened.
+    int64_t fileBytes() const { return size_; }
+    // Reads up to size bytes from offset on; fewer at the end of the file. Throws
+    // base::FileError "<path>: cannot read file: <reason>" when the system cannot read it.
+    size_t read(int64_t offset, uint8_t* to, size_t size) const;
+
+private:
+    std::string path_;
+    av::FileDescriptor file_;
+    int64_t size_ = 0;
+};
+
 } // namespace imaging

@@ -59,25 +59,39 @@ void WriteHeic(const std::string& path, const effects::FrameBitmap& picture,
                                                                    heif_encoder_release);
     heif_encoder_set_logging_level(encoder.get(), 0);
     heif_encoder_set_lossy_quality(encoder.get(), options.quality);
-    heif_encoder_set_parameter_string(encoder.get(), "chroma", "444");
+    heif_encoder_set_parameter_string(encoder.get(), "chroma", options.chroma);
 
     const int w = picture.width(), h = picture.height();
-    const bool alpha = bool(options.alpha);
+    const bool alpha = bool(options.alpha), deep = options.bitDepth > 8;
+    const heif_chroma layout = deep
+        ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+        : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
     heif_image* imagePointer = nullptr;
-    checkHeif(heif_image_create(w, h, heif_colorspace_RGB,
-                                alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                                &imagePointer),
+    checkHeif(heif_image_create(w, h, heif_colorspace_RGB, layout, &imagePointer),
               "heif_image_create");
     std::unique_ptr<heif_image, void (*)(const heif_image*)> image(imagePointer,
                                                                    heif_image_release);
-    checkHeif(heif_image_add_plane(image.get(), heif_channel_interleaved, w, h, 8),
+    checkHeif(heif_image_add_plane(image.get(), heif_channel_interleaved, w, h, options.bitDepth),
               "heif_image_add_plane");
+    if (options.premultiplied)
+        heif_image_set_premultiplied_alpha(image.get(), 1);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
     const std::vector<uint8_t> bytes = rgbBytes(picture, options.alpha, false);
-    const size_t rowBytes = size_t(w) * (alpha ? 4 : 3);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(bytes.data() + y * rowBytes, rowBytes, plane + size_t(y) * size_t(stride));
+    const size_t rowSamples = size_t(w) * (alpha ? 4 : 3);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* in = bytes.data() + y * rowSamples;
+        uint8_t* out = plane + size_t(y) * size_t(stride);
+        if (!deep) {
+            std::copy_n(in, rowSamples, out);
+            continue;
+        }
+        for (size_t i = 0; i < rowSamples; ++i) { // 10 bits, little-endian
+            const unsigned v = unsigned(in[i]) * 4 + in[i] / 64;
+            out[2 * i] = uint8_t(v);
+            out[2 * i + 1] = uint8_t(v >> 8);
+        }
+    }
 
     std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> encoding(
         heif_encoding_options_alloc(), heif_encoding_options_free);
@@ -118,6 +132,41 @@ effects::FrameBitmap ShownByLibheif(const std::string& path)
         }
     heif_image_release(image);
     return shown;
+}
+
+effects::FrameBitmap DecodedByLibheif(const std::string& path)
+{
+    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
+                                                                   heif_context_free);
+    checkHeif(heif_context_read_from_file(context.get(), path.c_str(), nullptr), "heif read");
+    heif_image_handle* handle = nullptr;
+    checkHeif(heif_context_get_primary_image_handle(context.get(), &handle), "primary image");
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    std::unique_ptr<heif_decoding_options, void (*)(heif_decoding_options*)> options(
+        heif_decoding_options_alloc(), heif_decoding_options_free);
+    options->ignore_transformations = 1;
+    options->convert_hdr_to_8bit = 1;
+    heif_image* image = nullptr;
+    const heif_error decoded = heif_decode_image(
+        handle, &image, heif_colorspace_RGB,
+        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
+    heif_image_handle_release(handle);
+    checkHeif(decoded, "heif decode");
+    std::unique_ptr<heif_image, void (*)(const heif_image*)> owned(image, heif_image_release);
+    const int w = heif_image_get_width(image, heif_channel_interleaved);
+    const int h = heif_image_get_height(image, heif_channel_interleaved);
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int step = alpha ? 4 : 3;
+    effects::FrameBitmap pixels(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = plane + size_t(y) * size_t(stride) + size_t(x) * size_t(step);
+            pixels.setPixel(x, y,
+                            uint32_t(alpha ? p[3] : 0) << 24 | uint32_t(p[0]) << 16
+                                | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return pixels;
 }
 
 void WriteWebp(const std::string& path, const effects::FrameBitmap& picture,

@@ -20,15 +20,23 @@ struct HeicOptions {
     std::vector<uint8_t> exif = {}; // a TIFF structure for an Exif item, none when empty
     AlphaOf alpha = {}; // an alpha plane, none when empty
     int quality = 92;
+    const char* chroma = "444"; // or "420", "422": what phones write
+    int bitDepth = 8; // or 10: each 8-bit sample v written as v * 4 + v / 64
+    bool premultiplied = false; // the colour samples are taken as weighted by alpha already
 };
 
-// Writes picture as a HEIC file (4:4:4 chroma, so that small pictures keep their colours).
+// Writes picture as a HEIC file (by default 4:4:4 chroma, so that small pictures keep their
+// colours).
 void WriteHeic(const std::string& path, const effects::FrameBitmap& picture,
                const HeicOptions& options = {});
 
 // libheif's own decode of the file, its rotation and mirroring applied: what HEIF viewers
 // show.
 effects::FrameBitmap ShownByLibheif(const std::string& path);
+
+// libheif's own decode of the file as it is stored, to 8-bit interleaved R G B (A) bytes: B G
+// R A pixels, alpha 0 where the file has none.
+effects::FrameBitmap DecodedByLibheif(const std::string& path);
 
 struct WebpOptions {
     bool lossless = false;

@@ -6,6 +6,7 @@
 #include "PhotoFixtures.h"
 
 #include "base/FileError.h"
+#include "imaging/AlphaOnWhite.h"
 #include "imaging/ExifOrientation.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/ScaleToFit.h"
@@ -116,6 +117,55 @@ TEST(PhonePhoto, AlphaIsLaidOverWhiteAsForPng)
         EXPECT_NEAR(Red(solid), 0x10, 8) << kind;
         EXPECT_NEAR(Blue(solid), 0xC0, 8) << kind;
         EXPECT_EQ(solid >> 24, 0u) << kind;
+    }
+}
+
+// The decode takes an 8-bit picture as libheif's planar R, G, B (A) planes and a deeper one as
+// libheif's interleaved 8-bit bytes: either way the pixels are those of libheif's interleaved
+// decode, alpha laid over white.
+TEST(PhonePhoto, HeifPixelsAreLibheifsOwnDecodeToTheBit)
+{
+    TempDir dir;
+    const FrameBitmap picture = Smooth(75, 41); // odd sizes: chroma planes rounded up
+    const auto alpha = [](int x, int y) { return uint8_t((x * 7 + y * 13) % 256); };
+    const struct {
+        const char* name;
+        HeicOptions options;
+    } cases[] = {
+        {"444", HeicOptions{}},
+        {"420", HeicOptions{.chroma = "420"}},
+        {"422", HeicOptions{.chroma = "422"}},
+        {"alpha-420", HeicOptions{.alpha = alpha, .chroma = "420"}},
+        {"premultiplied", HeicOptions{.alpha = alpha, .premultiplied = true}},
+        {"10-bit-420", HeicOptions{.chroma = "420", .bitDepth = 10}},
+        {"10-bit-alpha", HeicOptions{.alpha = alpha, .bitDepth = 10}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file(std::string(c.name) + ".heic");
+        phone_fixtures::WriteHeic(path, picture, c.options);
+        FrameBitmap expected = phone_fixtures::DecodedByLibheif(path);
+        for (int y = 0; y < expected.height(); ++y) {
+            uint32_t* row = expected.row(y);
+            if (!c.options.alpha)
+                continue;
+            if (!c.options.premultiplied) {
+                CompositeOnWhite(row, row, size_t(expected.width()));
+                continue;
+            }
+            for (int x = 0; x < expected.width(); ++x) {
+                const uint32_t white = 255 - (row[x] >> 24);
+                row[x] = std::min(255u, Red(row[x]) + white) << 16
+                    | std::min(255u, Green(row[x]) + white) << 8
+                    | std::min(255u, Blue(row[x]) + white);
+            }
+        }
+        const Photo photo = ReadPhoto(path);
+        ASSERT_EQ(photo.width(), 75) << c.name;
+        ASSERT_EQ(photo.height(), 41) << c.name;
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                ASSERT_EQ(photo.pixels().pixel(x, y), expected.pixel(x, y))
+                    << c.name << " at " << x << ", " << y;
     }
 }
 
