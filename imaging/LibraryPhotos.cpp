@@ -28,7 +28,7 @@ struct Fit {
     int height = 0;
 };
 
-// The file read whole and checked: with decode, the photo.
+// The file's boxes read and checked: with decode, the photo.
 Photo readHeif(const std::string& path, Fit fit)
 {
     const HeifPhoto heif(path);

@@ -31,12 +31,16 @@ int64_t photoFileSize(const av::FileDescriptor& file, const std::string& path)
                           std::string("cannot read file: ") + std::strerror(errno));
 }
 
-// Reads up to size bytes; fewer at the end of the file.
-size_t readUpTo(const av::FileDescriptor& file, uint8_t* to, size_t size, const std::string& path)
+// Reads up to size bytes from where the file stands, or from offset on when one is given;
+// fewer at the end of the file.
+size_t readUpTo(const av::FileDescriptor& file, uint8_t* to, size_t size, const std::string& path,
+                int64_t offset = -1)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(file.get(), to + done, size - done);
+        const ssize_t got = offset < 0
+            ? ::read(file.get(), to + done, size - done)
+            : ::pread(file.get(), to + done, size - done, off_t(offset) + off_t(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -91,19 +95,7 @@ PhotoFileAt::PhotoFileAt(const std::string& path)
 
 size_t PhotoFileAt::read(int64_t offset, uint8_t* to, size_t size) const
 {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t got
-            = ::pread(file_.get(), to + done, size - done, off_t(offset) + off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throwReadError(path_);
-        if (got == 0)
-            break;
-        done += size_t(got);
-    }
-    return done;
+    return readUpTo(file_, to, size, path_, offset);
 }
 
 } // namespace imaging
