@@ -11,8 +11,9 @@
 #       the index at the front;
 # (a key frame where each photo starts coming in, as the conversion asks for);
 # and prints (a)/(b), the size of a minute of each MP4 profile (720p from a conversion of the
-# same photos) and the peak memory of a conversion of the 24-megapixel photos to MP4-1080p
-# (goal: under 400 MB).
+# same photos) and the peak memory of a conversion of the 24-megapixel photos to MP4-1080p, and
+# of a 24-megapixel HEIC photo converted four times where heif-enc (package libheif-examples)
+# is installed to make it (goal: under 400 MB).
 #   bench/mp4_bench.sh [build dir, default build]     (RUNS=n: timings are the best of n runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,6 +66,16 @@ rm -f "$data/out/frames.bgr0"
   --size 720p --tv pal --seconds 3 --seed 1 -o "$data/out/c.mp4"
 read -r _ peak < <(timed "$cli" convert -y -q --photo "$data"/24mp/*.jpg -o "$data/out/m.mp4" \
   --format mp4 --size 1080p --tv pal --seconds 2)
+# The 24-megapixel HEIC photo of bench/speed_ratios.sh, made the same way, converted four times.
+heic="$data/24mp/photo0.heic"
+if [ ! -s "$heic" ] && command -v heif-enc > /dev/null; then
+  heif-enc -q 50 -p preset=ultrafast -o "$heic" "$data/24mp/photo0.jpg" > /dev/null
+fi
+heic_peak=""
+if [ -s "$heic" ]; then
+  read -r _ heic_peak < <(timed "$cli" convert -y -q --photo "$heic" "$heic" "$heic" "$heic" \
+    -o "$data/out/m.mp4" --format mp4 --size 1080p --tv pal --seconds 2)
+fi
 
 per_minute() { # file: MB a minute of the file's play time
   local seconds
@@ -78,3 +89,8 @@ awk -v a="$a" -v b="$b" 'BEGIN { printf "ratio (a)/(b): %.3f\n", a / b }'
 echo "MP4-1080p: $(per_minute "$data/out/a.mp4"); ffmpeg's own: $(per_minute "$data/out/b.mp4")"
 echo "MP4-720p:  $(per_minute "$data/out/c.mp4")"
 awk -v kb="$peak" 'BEGIN { printf "peak memory, converting 24 MP photos to MP4-1080p: %.0f MB (goal < 400 MB)\n", kb / 1024 }'
+if [ -n "$heic_peak" ]; then
+  awk -v kb="$heic_peak" 'BEGIN { printf "peak memory, converting 24 MP HEIC photos to MP4-1080p: %.0f MB (goal < 400 MB)\n", kb / 1024 }'
+else
+  echo "peak memory, 24 MP HEIC photos: not measured (heif-enc, package libheif-examples, is not installed)"
+fi
