@@ -108,43 +108,21 @@ void WriteHeic(const std::string& path, const effects::FrameBitmap& picture,
     checkHeif(heif_context_write_to_file(context.get(), path.c_str()), "heif write");
 }
 
-effects::FrameBitmap ShownByLibheif(const std::string& path)
-{
-    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
-                                                                   heif_context_free);
-    checkHeif(heif_context_read_from_file(context.get(), path.c_str(), nullptr), "heif read");
-    heif_image_handle* handle = nullptr;
-    checkHeif(heif_context_get_primary_image_handle(context.get(), &handle), "primary image");
-    heif_image* image = nullptr;
-    const heif_error decoded = heif_decode_image(handle, &image, heif_colorspace_RGB,
-                                                 heif_chroma_interleaved_RGB, nullptr);
-    heif_image_handle_release(handle);
-    checkHeif(decoded, "heif decode");
-    const int w = heif_image_get_width(image, heif_channel_interleaved);
-    const int h = heif_image_get_height(image, heif_channel_interleaved);
-    int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-    effects::FrameBitmap shown(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = plane + size_t(y) * size_t(stride) + size_t(x) * 3;
-            shown.setPixel(x, y, uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
-        }
-    heif_image_release(image);
-    return shown;
-}
+namespace {
 
-effects::FrameBitmap DecodedByLibheif(const std::string& path)
+// libheif's decode of the file to 8-bit interleaved bytes as B G R A pixels: as shown (its
+// rotation and mirroring applied, alpha left out) or as stored (alpha kept where there is one).
+effects::FrameBitmap decodeByLibheif(const std::string& path, bool asStored)
 {
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
                                                                    heif_context_free);
     checkHeif(heif_context_read_from_file(context.get(), path.c_str(), nullptr), "heif read");
     heif_image_handle* handle = nullptr;
     checkHeif(heif_context_get_primary_image_handle(context.get(), &handle), "primary image");
-    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    const bool alpha = asStored && heif_image_handle_has_alpha_channel(handle) != 0;
     std::unique_ptr<heif_decoding_options, void (*)(heif_decoding_options*)> options(
         heif_decoding_options_alloc(), heif_decoding_options_free);
-    options->ignore_transformations = 1;
+    options->ignore_transformations = asStored;
     options->convert_hdr_to_8bit = 1;
     heif_image* image = nullptr;
     const heif_error decoded = heif_decode_image(
@@ -167,6 +145,18 @@ effects::FrameBitmap DecodedByLibheif(const std::string& path)
                                 | uint32_t(p[1]) << 8 | p[2]);
         }
     return pixels;
+}
+
+} // namespace
+
+effects::FrameBitmap ShownByLibheif(const std::string& path)
+{
+    return decodeByLibheif(path, false);
+}
+
+effects::FrameBitmap DecodedByLibheif(const std::string& path)
+{
+    return decodeByLibheif(path, true);
 }
 
 void WriteWebp(const std::string& path, const effects::FrameBitmap& picture,
