@@ -4,6 +4,7 @@
 #include "PhotoFileReader.h"
 #include "RowShrinker.h"
 #include "ScaleToFit.h"
+#include "ShrinkWhileDecoding.h"
 
 #include "base/FileError.h"
 
@@ -291,16 +292,12 @@ HeifPhoto::Picture HeifPhoto::decode(int fitWidth, int fitHeight) const
         throw base::FileError(Kind::Damaged, path_,
                               "cannot decode HEIF: damaged (the picture is larger than its "
                               "header says)");
-    // Twice the fitted size: area averaging from there gives the fitted picture of a full
-    // decode to within rounding (as for a JPEG shrunk while decoded).
-    int shrunkWidth = width, shrunkHeight = height;
-    if (fitWidth > 0 && fitHeight > 0) {
-        const FittedSize fitted = FitSize(width, height, fitWidth, fitHeight);
-        shrunkWidth = int(std::min<int64_t>(width, 2 * int64_t(fitted.width)));
-        shrunkHeight = int(std::min<int64_t>(height, 2 * int64_t(fitted.height)));
-    }
-    const bool shrink = shrunkWidth < width || shrunkHeight < height;
-    Picture picture{effects::FrameBitmap(shrunkWidth, shrunkHeight), width, height};
+    // Twice the fitted size, as for a JPEG shrunk while decoded.
+    const FittedSize shrunk = fitWidth > 0 && fitHeight > 0
+        ? ShrunkSize(width, height, FitTarget{fitWidth, fitHeight})
+        : FittedSize{width, height};
+    const bool shrink = shrunk.width < width || shrunk.height < height;
+    Picture picture{effects::FrameBitmap(shrunk.width, shrunk.height), width, height};
     if (!shrink) {
         for (int y = 0; y < height; ++y)
             rows.copy(y, picture.pixels.row(y));
