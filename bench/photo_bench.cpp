@@ -9,6 +9,7 @@
 #include "imaging/HalftoneStretch.h"
 #include "imaging/LoadPhoto.h"
 #include "imaging/RotateQuarterTurn.h"
+#include "imaging/RowShrinker.h"
 #include "imaging/ScaleToFit.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -108,6 +110,27 @@ void BM_HalftoneStretch24MpTo720x480(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HalftoneStretch24MpTo720x480)->Unit(benchmark::kMillisecond);
+
+// A 12-megapixel photo's rows shrunk as a decoder hands them over, one row at a time (so
+// the row is in the cache), to twice a DVD frame's fitted size and to twice a VCD frame's.
+void BM_RowShrinker12MpRows(benchmark::State& state)
+{
+    const int width = 4000, height = 3000;
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        row[size_t(x)] = uint32_t(x * 2654435761u) & 0xffffff;
+    effects::FrameBitmap shrunk(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        imaging::RowShrinker shrinker(width, height, shrunk);
+        for (int y = 0; y < height; ++y)
+            shrinker.addRow(row.data());
+        benchmark::DoNotOptimize(shrunk.data());
+    }
+}
+BENCHMARK(BM_RowShrinker12MpRows)
+    ->Args({1440, 960})
+    ->Args({704, 480})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RotateQuarterTurn24Mp(benchmark::State& state)
 {

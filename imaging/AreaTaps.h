@@ -19,7 +19,21 @@ struct Taps {
 // pixels weighing by the part covered.
 Taps AreaTaps(int from, int to);
 
+// Taps along a row with every destination pixel reading the same number of source pixels,
+// `run`: the weights of destination pixel i are [i * run, (i + 1) * run). A loop of one
+// length for every pixel runs without mispredicted branches.
+struct RowTaps {
+    std::vector<int> first;
+    std::vector<float> weights;
+    size_t run = 0;
+};
+
+// The taps of a row `from` pixels wide, each destination pixel's run widened to the longest
+// with zero weights (before it where the run would pass the row's end). Adding a zero
+// weight's product leaves a sum as it was, so the sums are the same to the bit.
+RowTaps EvenRowTaps(const Taps& taps, int from);
+
 // One row of B, G, R, 0 pixels resampled along x into blue, green, red floats.
-void StretchRow(const uint32_t* __restrict in, const Taps& taps, float* __restrict out);
+void StretchRow(const uint32_t* __restrict in, const RowTaps& taps, float* __restrict out);
 
 } // namespace imaging

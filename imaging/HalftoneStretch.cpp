@@ -40,7 +40,7 @@ Taps tapsFor(int from, int to)
 // for every source row to be stretched once.
 class StretchedRows {
 public:
-    StretchedRows(const effects::FrameBitmap& src, const Taps& taps)
+    StretchedRows(const effects::FrameBitmap& src, const RowTaps& taps)
         : src_(src)
         , taps_(taps)
         , rows_{std::vector<float>(taps.first.size() * 3),
@@ -61,7 +61,7 @@ public:
 
 private:
     const effects::FrameBitmap& src_;
-    const Taps& taps_;
+    const RowTaps& taps_;
     std::vector<float> rows_[2];
     int y_[2] = {-1, -1};
 };
@@ -77,7 +77,7 @@ void HalftoneStretch(const effects::FrameBitmap& src, effects::FrameBitmap& dst)
 {
     if (dst.empty() || src.empty())
         return;
-    const Taps across = tapsFor(src.width(), dst.width());
+    const RowTaps across = EvenRowTaps(tapsFor(src.width(), dst.width()), src.width());
     const Taps down = tapsFor(src.height(), dst.height());
     StretchedRows rows(src, across);
     const size_t values = size_t(dst.width()) * 3;

@@ -19,7 +19,7 @@ RowShrinker::RowShrinker(int sourceWidth, int sourceHeight, effects::FrameBitmap
     if (destination.empty() || destination.width() > sourceWidth
         || destination.height() > sourceHeight)
         throw std::invalid_argument("RowShrinker: the destination must not be larger");
-    across_ = AreaTaps(sourceWidth, destination.width());
+    across_ = EvenRowTaps(AreaTaps(sourceWidth, destination.width()), sourceWidth);
     down_ = AreaTaps(sourceHeight, destination.height());
     const size_t values = size_t(destination.width()) * 3;
     stretched_.resize(values);

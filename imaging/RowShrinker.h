@@ -27,7 +27,8 @@ private:
     void emitRow();
 
     effects::FrameBitmap& destination_;
-    Taps across_, down_;
+    RowTaps across_;
+    Taps down_;
     std::vector<float> stretched_;
     std::vector<float> sums_[2]; // destination rows next_ and next_ + 1
     int next_ = 0; // first destination row not yet written

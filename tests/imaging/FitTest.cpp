@@ -1,10 +1,15 @@
 #include "PhotoFixtures.h"
 
+#include "imaging/AreaTaps.h"
 #include "imaging/CentreRect.h"
 #include "imaging/HalftoneStretch.h"
 #include "imaging/ScaleToFit.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace imaging;
 using effects::FrameBitmap;
@@ -135,6 +140,40 @@ TEST(HalftoneStretch, UniformPicturesStayUniform)
                     ASSERT_EQ(out.pixel(x, y), colour) << s[0] << "x" << s[1] << " -> " << s[2]
                                                        << "x" << s[3] << " at " << x << "," << y;
         }
+    }
+}
+
+// A row stretched with every run widened to one length (zero weights added before or after)
+// must give the sums of the taps as made, added in their order, to the bit; and write no
+// float past the row's end. Runs of one and of many, runs that end at the row's last pixel,
+// a destination as wide as the source and one pixel wide.
+TEST(StretchRow, EvenRunsSumAsTheTapsMadeToTheBit)
+{
+    const int sizes[][2] = {{11, 4}, {10, 3}, {4000, 1440}, {4000, 704}, {7, 7},
+                            {9, 1},  {5, 4},  {3, 2},       {1920, 1917}};
+    std::mt19937 random(7);
+    for (const auto& s : sizes) {
+        const int from = s[0], to = s[1];
+        std::vector<uint32_t> row(static_cast<size_t>(from));
+        for (uint32_t& px : row)
+            px = random();
+        const Taps taps = AreaTaps(from, to);
+        std::vector<float> out(size_t(to) * 3 + 4, -1.0f);
+        StretchRow(row.data(), EvenRowTaps(taps, from), out.data());
+        for (int i = 0; i < to; ++i) {
+            float b = 0, g = 0, r = 0;
+            for (size_t k = taps.start[i]; k < taps.start[i + 1]; ++k) {
+                const uint32_t px = row[size_t(taps.first[i]) + (k - taps.start[i])];
+                b += taps.weights[k] * float(px & 0xff);
+                g += taps.weights[k] * float((px >> 8) & 0xff);
+                r += taps.weights[k] * float((px >> 16) & 0xff);
+            }
+            const float expected[3] = {b, g, r};
+            ASSERT_EQ(std::memcmp(&out[3 * size_t(i)], expected, sizeof expected), 0)
+                << from << " -> " << to << " at " << i;
+        }
+        for (size_t v = size_t(to) * 3; v < out.size(); ++v)
+            ASSERT_EQ(out[v], -1.0f) << from << " -> " << to << ": written past the row";
     }
 }
 
