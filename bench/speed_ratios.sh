@@ -20,6 +20,11 @@
 # photo, less the program's start and the writing of the frame) and the ratio the conversion
 # could not go below even if encoding cost nothing: that CPU time spread over every core,
 # against ffmpeg's time. Data goes to bench/data (not committed).
+#
+# PHOTOS=camera takes the long and short jobs' photos from a second set, in bench/data/camera:
+# a detailed picture with a light grain, 4.7 MB a 12-megapixel JPEG, as a camera writes one.
+# The default set's heavy noise makes JPEGs of 20 MB, whose Huffman decoding (which one
+# baseline JPEG cannot split between threads) alone keeps the VCD ratio near its goal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
@@ -30,7 +35,9 @@ runs="${RUNS:-2}"
 cli="$build/cli/veltrano-cli"
 data=bench/data
 out="$data/out"
-mkdir -p "$data/12mp" "$data/24mp" "$out"
+set12="$data/12mp"
+[ "${PHOTOS:-}" != camera ] || set12="$data/camera"
+mkdir -p "$set12" "$data/24mp" "$out"
 
 # ---- The hook where a profile maps to the command lines: veltrano-cli's options, and the
 # ffmpeg options that encode the same kind of file from raw pictures.
@@ -49,22 +56,25 @@ ffmpeg_options() {
 
 # ---- Data.
 photo() { # file, size, seed
-  [ -s "$1" ] || ffmpeg -v error -y -f lavfi \
-    -i "gradients=size=$2:speed=0.01:seed=$3:nb_colors=6,noise=alls=25:allf=t" \
-    -frames:v 1 -q:v 3 "$1"
+  local source="gradients=size=$2:speed=0.01:seed=$3:nb_colors=6,noise=alls=25:allf=t"
+  if [ "$(dirname "$1")" = "$data/camera" ]; then
+    source="cellauto=size=1000x750:rule=110:random_fill_ratio=0.5:random_seed=$3"
+    source+=",scale=${2/x/:}:flags=bicubic,noise=alls=4:allf=u"
+  fi
+  [ -s "$1" ] || ffmpeg -v error -y -f lavfi -i "$source" -frames:v 1 -q:v 3 "$1"
 }
-for i in 0 1 2 3 4 5 6 7; do photo "$data/12mp/photo$i.jpg" 4000x3000 "$i"; done
-photo "$data/12mp/photo8.png" 4000x3000 8
-photo "$data/12mp/photo9.tif" 4000x3000 9
+for i in 0 1 2 3 4 5 6 7; do photo "$set12/photo$i.jpg" 4000x3000 "$i"; done
+photo "$set12/photo8.png" 4000x3000 8
+photo "$set12/photo9.tif" 4000x3000 9
 for i in 0 1 2 3; do photo "$data/24mp/photo$i.jpg" 6000x4000 "$((i + 20))"; done
 [ -s "$data/music1.mp3" ] || ffmpeg -v error -y -f lavfi \
   -i "aevalsrc=0.2*sin(2*PI*220*t)+0.2*sin(2*PI*330*t):s=44100:d=40" -ac 2 "$data/music1.mp3"
 [ -s "$data/music2.wav" ] || ffmpeg -v error -y -f lavfi \
   -i "aevalsrc=0.3*sin(2*PI*(262+131*floor(mod(t*4\,4)))*t):s=44100:d=60" -ac 2 "$data/music2.wav"
 
-long_photos=("$data"/12mp/photo[0-9].*)
+long_photos=("$set12"/photo[0-9].*)
 long_music=("$data/music1.mp3" "$data/music2.wav")
-short_photos=("$data"/12mp/photo[0-3].jpg)
+short_photos=("$set12"/photo[0-3].jpg)
 short_music=("$data/music1.mp3")
 
 timed() { # command...: prints "wall_s cpu_s peak_kb" of the command
@@ -152,7 +162,7 @@ decode_cpu() { # profile, photos...
   echo "$total"
 }
 
-echo "build: $build; best of $runs; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "build: $build; photos: $set12; best of $runs; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 for p in "${profiles[@]}"; do
   measure "$p" long 5 "${long_photos[@]}" --music "${long_music[@]}"
   measure "$p" short 2 "${short_photos[@]}" --music "${short_music[@]}"
