@@ -84,11 +84,13 @@ timed() { # command...: prints "wall_s cpu_s peak_kb" of the command
 best() { # the line with the smallest first field
   sort -n -k1,1 | head -n 1
 }
-# ffmpeg reading the raw frames and the music files, as one command line.
+# ffmpeg reading the raw frames and the music files, as one command line. Its messages are kept
+# to fatal ones: on the camera set its rate control reports each decoder-buffer underflow it
+# lets through, hundreds a run; a failure still ends the script through its exit status.
 ffmpeg_cmd() { # profile, frames file, size, rate, output, music...
   local profile="$1" frames="$2" size="$3" rate="$4" output="$5"
   shift 5
-  local cmd=(ffmpeg -v error -y -f rawvideo -pix_fmt bgr0 -s "$size" -r "$rate" -i "$frames")
+  local cmd=(ffmpeg -v fatal -y -f rawvideo -pix_fmt bgr0 -s "$size" -r "$rate" -i "$frames")
   local n=0 inputs=""
   for m in "$@"; do
     cmd+=(-i "$m")
