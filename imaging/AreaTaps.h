@@ -20,8 +20,8 @@ struct Taps {
 Taps AreaTaps(int from, int to);
 
 // Taps along a row with every destination pixel reading the same number of source pixels,
-// `run`: the weights of destination pixel i are [i * run, (i + 1) * run). A loop of one
-// length for every pixel runs without mispredicted branches.
+// `run`: the weights of destination pixel i are [i * run, (i + 1) * run). With one length for
+// every pixel, one loop sums several destination pixels side by side.
 struct RowTaps {
     std::vector<int> first;
     std::vector<float> weights;
