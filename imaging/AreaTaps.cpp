@@ -49,11 +49,13 @@ RowTaps EvenRowTaps(const Taps& taps, int from)
 
 namespace {
 
-// The four bytes of a pixel as the four lanes of a float vector (blue, green, red, unused).
-__m128 pixelLanes(uint32_t px, __m128i zero)
+// The four bytes of a pixel as the four lanes of a float vector (blue, green, red, unused),
+// each times the weight.
+__m128 weighted(float weight, uint32_t px, __m128i zero)
 {
     const __m128i bytes = _mm_cvtsi32_si128(int(px));
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    const __m128 lanes = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    return _mm_mul_ps(_mm_set1_ps(weight), lanes);
 }
 
 } // namespace
@@ -75,10 +77,10 @@ void StretchRow(const uint32_t* __restrict in, const RowTaps& taps, float* __res
         const float* w = taps.weights.data() + i * n;
         __m128 s0 = _mm_setzero_ps(), s1 = s0, s2 = s0, s3 = s0;
         for (size_t k = 0; k < n; ++k) {
-            s0 = _mm_add_ps(s0, _mm_mul_ps(_mm_set1_ps(w[k]), pixelLanes(p0[k], zero)));
-            s1 = _mm_add_ps(s1, _mm_mul_ps(_mm_set1_ps(w[n + k]), pixelLanes(p1[k], zero)));
-            s2 = _mm_add_ps(s2, _mm_mul_ps(_mm_set1_ps(w[2 * n + k]), pixelLanes(p2[k], zero)));
-            s3 = _mm_add_ps(s3, _mm_mul_ps(_mm_set1_ps(w[3 * n + k]), pixelLanes(p3[k], zero)));
+            s0 = _mm_add_ps(s0, weighted(w[k], p0[k], zero));
+            s1 = _mm_add_ps(s1, weighted(w[n + k], p1[k], zero));
+            s2 = _mm_add_ps(s2, weighted(w[2 * n + k], p2[k], zero));
+            s3 = _mm_add_ps(s3, weighted(w[3 * n + k], p3[k], zero));
         }
         _mm_storeu_ps(out + 3 * i, s0);
         _mm_storeu_ps(out + 3 * i + 3, s1);
@@ -90,7 +92,7 @@ void StretchRow(const uint32_t* __restrict in, const RowTaps& taps, float* __res
         const float* w = taps.weights.data() + i * n;
         __m128 sum = _mm_setzero_ps();
         for (size_t k = 0; k < n; ++k)
-            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(w[k]), pixelLanes(p[k], zero)));
+            sum = _mm_add_ps(sum, weighted(w[k], p[k], zero));
         alignas(16) float lanes[4];
         _mm_store_ps(lanes, sum);
         out[3 * i] = lanes[0];
